@@ -1,0 +1,8 @@
+#include "engine/Engine.h"
+
+namespace engine {
+
+// Hooks of the engine's modules into the frame loop.
+void InstallModules() {}
+
+}  // namespace engine

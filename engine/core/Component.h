@@ -1,0 +1,75 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class RectTransform;
+class Routine;
+using RoutineId = int;
+
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return go_; }
+    Transform* transform() const;
+    RectTransform* rectTransform() const;
+    const std::string& name() const;
+    template <class T>
+    T* GetComponent() const;
+    std::string TypeName() const override;
+
+protected:
+    friend class GameObject;
+    GameObject* go_ = nullptr;
+};
+
+// The engine's script component.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationFocus(bool focused) {}
+    virtual void OnApplicationQuit() {}
+
+    // Timed routines owned by this behaviour: stopped when it is disabled by deactivation or
+    // destroyed. Runs the routine at once up to its first wait.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // Messages by method name (plug-in answers, SendMessage).
+    void OnMessage(const std::string& method, std::function<void(const std::string&)> handler);
+    bool ReceiveMessage(const std::string& method, const std::string& arg);
+
+    // Lifecycle bookkeeping read by the engine.
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+    bool enableCalled() const { return enableCalled_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class DestroyQueue;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;
+    std::map<std::string, std::function<void(const std::string&)>> messages_;
+};
+
+}  // namespace engine

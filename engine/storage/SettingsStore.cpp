@@ -1,0 +1,397 @@
+#include "engine/storage/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// NORMAL is enough in WAL mode for the promise we make: the commit is written to the WAL
+// file before the call returns, so a killed process loses nothing; only a power cut can
+// drop the last commits (the file stays consistent). FULL would add an fsync per set.
+constexpr const char* kSynchronous = "PRAGMA synchronous=NORMAL";
+constexpr int kBusyTimeoutMs = 2000;
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS settings ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL CHECK (type IN ('string', 'int', 'float')),"
+    " value NOT NULL)";
+
+enum StmtId { kGet, kSet, kHas, kDelete, kDeleteAll, kAll, kStmtCount };
+constexpr const char* kSql[kStmtCount] = {
+    "SELECT type, value FROM settings WHERE key = ?1",
+    "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3)"
+    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    "SELECT 1 FROM settings WHERE key = ?1",
+    "DELETE FROM settings WHERE key = ?1",
+    "DELETE FROM settings",
+    "SELECT key, type, value FROM settings ORDER BY key",
+};
+
+struct Connection {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmts[kStmtCount] = {};
+
+    void Close() {
+        for (auto*& s : stmts) {
+            sqlite3_finalize(s);
+            s = nullptr;
+        }
+        if (db != nullptr) sqlite3_close_v2(db);
+        db = nullptr;
+    }
+};
+
+struct State {
+    Connection conn;
+    bool file = false;
+    std::string path;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+struct SetupError {
+    int rc = SQLITE_OK;
+    std::string message;
+};
+
+bool Exec(sqlite3* db, const char* sql, SetupError& err) {
+    char* msg = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
+    if (rc == SQLITE_OK) return true;
+    err.rc = rc;
+    err.message = msg != nullptr ? msg : sqlite3_errstr(rc);
+    sqlite3_free(msg);
+    return false;
+}
+
+// Runs a pragma that answers with one text row and returns that text.
+bool PragmaText(sqlite3* db, const char* sql, std::string& out, SetupError& err) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(stmt, 0);
+        out = t != nullptr ? reinterpret_cast<const char*>(t) : "";
+        sqlite3_finalize(stmt);
+        return true;
+    }
+    err.rc = rc == SQLITE_DONE ? SQLITE_ERROR : rc;
+    err.message = sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    return false;
+}
+
+// Opens path (or ":memory:") into conn, checks it is a sound store and prepares the
+// statements. On failure conn is left closed.
+bool Setup(Connection& conn, const std::string& path, SetupError& err) {
+    const bool memory = path == ":memory:";
+    int rc = sqlite3_open_v2(path.c_str(), &conn.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        err.rc = rc;
+        err.message = conn.db != nullptr ? sqlite3_errmsg(conn.db) : sqlite3_errstr(rc);
+        conn.Close();
+        return false;
+    }
+    sqlite3_busy_timeout(conn.db, kBusyTimeoutMs);
+    bool ok = true;
+    if (!memory) {
+        std::string mode;
+        ok = PragmaText(conn.db, "PRAGMA journal_mode=WAL", mode, err);
+        if (ok && mode != "wal") {
+            ok = false;
+            err.rc = SQLITE_CANTOPEN;
+            err.message = "journal mode stays '" + mode + "'";
+        }
+        std::string check;
+        if (ok) ok = PragmaText(conn.db, "PRAGMA quick_check", check, err);
+        if (ok && check != "ok") {
+            ok = false;
+            err.rc = SQLITE_CORRUPT;
+            err.message = "quick_check: " + check;
+        }
+    }
+    if (ok) ok = Exec(conn.db, kSynchronous, err) && Exec(conn.db, kSchema, err);
+    for (int i = 0; ok && i < kStmtCount; ++i) {
+        rc = sqlite3_prepare_v3(conn.db, kSql[i], -1, SQLITE_PREPARE_PERSISTENT, &conn.stmts[i], nullptr);
+        if (rc != SQLITE_OK) {
+            ok = false;
+            err.rc = rc;
+            err.message = sqlite3_errmsg(conn.db);
+        }
+    }
+    if (!ok) conn.Close();
+    return ok;
+}
+
+// Transient conditions: the file may be fine, so it must not be moved aside.
+bool IsTransient(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_INTERRUPT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool PathPresent(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// Renames the database (and its WAL files) to the first free "<file>.damaged-<n>".
+bool MoveAside(const std::string& path, std::string& movedTo) {
+    static constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+    std::string base;
+    for (int n = 1;; ++n) {
+        base = path + ".damaged-" + std::to_string(n);
+        bool taken = PathPresent(base);
+        for (const char* c : kCompanions) taken = taken || PathPresent(base + c);
+        if (!taken) break;
+    }
+    std::error_code ec;
+    fs::rename(path, base, ec);
+    if (ec) {
+        Log::Error("SettingsStore: cannot move damaged database '" + path + "' aside: " + ec.message());
+        return false;
+    }
+    for (const char* c : kCompanions) {
+        // A stale WAL would be replayed into the fresh database, so it goes too.
+        if (PathPresent(path + c)) {
+            fs::rename(path + c, base + c, ec);
+            if (ec) {
+                fs::remove(path + c, ec);
+                if (ec) {
+                    Log::Error("SettingsStore: cannot remove '" + path + c + "': " + ec.message());
+                    return false;
+                }
+            }
+        }
+    }
+    movedTo = base;
+    return true;
+}
+
+// The connection every call works on: the file store, or a lazily opened in-memory one.
+Connection* Conn() {
+    State& s = S();
+    if (s.conn.db == nullptr) {
+        SetupError err;
+        if (!Setup(s.conn, ":memory:", err)) {
+            Log::Error("SettingsStore: cannot open an in-memory store: " + err.message);
+            return nullptr;
+        }
+    }
+    return &s.conn;
+}
+
+// Binds, and resets the statement when the call is done with it.
+class Use {
+public:
+    explicit Use(StmtId id) {
+        Connection* c = Conn();
+        if (c != nullptr) {
+            db_ = c->db;
+            stmt_ = c->stmts[id];
+        }
+    }
+    ~Use() {
+        if (stmt_ != nullptr) {
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+        }
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+    explicit operator bool() const { return stmt_ != nullptr; }
+    sqlite3_stmt* get() const { return stmt_; }
+    void Text(int i, std::string_view v) {
+        sqlite3_bind_text64(stmt_, i, v.data(), v.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    int Step() { return sqlite3_step(stmt_); }
+    std::string Error() const { return sqlite3_errmsg(db_); }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::string ColumnText(sqlite3_stmt* stmt, int i) {
+    const unsigned char* t = sqlite3_column_text(stmt, i);
+    if (t == nullptr) return {};
+    return std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
+}
+
+std::string FloatText(double v) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
+    return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
+}
+
+void LogStepError(std::string_view op, const std::string& key, const Use& use) {
+    Log::Error("SettingsStore: " + std::string(op) + " '" + key + "' failed: " + use.Error());
+}
+
+// Runs the get statement; calls read(stmt) on the row when its type matches.
+template <class T, class Read>
+T Get(const std::string& key, std::string_view type, int columnType, T def, Read read) {
+    Use use(kGet);
+    if (!use) return def;
+    use.Text(1, key);
+    int rc = use.Step();
+    if (rc == SQLITE_ROW) {
+        if (ColumnText(use.get(), 0) != type) return def;
+        int actual = sqlite3_column_type(use.get(), 1);
+        if (actual != columnType && !(columnType == SQLITE_FLOAT && actual == SQLITE_INTEGER)) return def;
+        return read(use.get());
+    }
+    if (rc != SQLITE_DONE) LogStepError("reading", key, use);
+    return def;
+}
+
+template <class Bind>
+void Set(const std::string& key, std::string_view type, Bind bind) {
+    Use use(kSet);
+    if (!use) return;
+    use.Text(1, key);
+    use.Text(2, type);
+    bind(use);
+    if (use.Step() != SQLITE_DONE) LogStepError("writing", key, use);
+}
+
+}  // namespace
+
+bool SettingsStore::Open(const std::string& dbPath) {
+    Close();
+    State& s = S();
+    std::error_code ec;
+    fs::path parent = fs::path(dbPath).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+
+    SetupError err;
+    if (!Setup(s.conn, dbPath, err)) {
+        if (IsTransient(err.rc) || !PathPresent(dbPath)) {
+            Log::Error("SettingsStore: cannot open '" + dbPath + "': " + err.message +
+                       "; using an in-memory store");
+            return false;
+        }
+        std::string movedTo;
+        if (!MoveAside(dbPath, movedTo)) {
+            Log::Error("SettingsStore: cannot open '" + dbPath + "': " + err.message +
+                       "; using an in-memory store");
+            return false;
+        }
+        Log::Error("SettingsStore: database '" + dbPath + "' is damaged (" + err.message + "); moved to '" +
+                   movedTo + "', starting a fresh store");
+        SetupError again;
+        if (!Setup(s.conn, dbPath, again)) {
+            Log::Error("SettingsStore: cannot create '" + dbPath + "': " + again.message +
+                       "; using an in-memory store");
+            return false;
+        }
+    }
+    s.file = true;
+    s.path = dbPath;
+    return true;
+}
+
+void SettingsStore::Close() {
+    State& s = S();
+    s.conn.Close();
+    s.file = false;
+    s.path.clear();
+}
+
+bool SettingsStore::IsOpen() { return S().file; }
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get<std::string>(key, "string", SQLITE_TEXT, defaultValue,
+                            [](sqlite3_stmt* st) { return ColumnText(st, 1); });
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    Set(key, "string", [&](Use& use) { use.Text(3, value); });
+}
+
+int SettingsStore::GetInt(const std::string& key, int defaultValue) {
+    return Get<int>(key, "int", SQLITE_INTEGER, defaultValue, [](sqlite3_stmt* st) {
+        sqlite3_int64 v = sqlite3_column_int64(st, 1);
+        return static_cast<int>(std::clamp<sqlite3_int64>(v, INT_MIN, INT_MAX));
+    });
+}
+
+void SettingsStore::SetInt(const std::string& key, int value) {
+    Set(key, "int", [&](Use& use) { sqlite3_bind_int64(use.get(), 3, value); });
+}
+
+float SettingsStore::GetFloat(const std::string& key, float defaultValue) {
+    return Get<float>(key, "float", SQLITE_FLOAT, defaultValue,
+                      [](sqlite3_stmt* st) { return static_cast<float>(sqlite3_column_double(st, 1)); });
+}
+
+void SettingsStore::SetFloat(const std::string& key, float value) {
+    Set(key, "float", [&](Use& use) { sqlite3_bind_double(use.get(), 3, static_cast<double>(value)); });
+}
+
+bool SettingsStore::HasKey(const std::string& key) {
+    Use use(kHas);
+    if (!use) return false;
+    use.Text(1, key);
+    int rc = use.Step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogStepError("reading", key, use);
+    return rc == SQLITE_ROW;
+}
+
+void SettingsStore::DeleteKey(const std::string& key) {
+    Use use(kDelete);
+    if (!use) return;
+    use.Text(1, key);
+    if (use.Step() != SQLITE_DONE) LogStepError("deleting", key, use);
+}
+
+void SettingsStore::DeleteAll() {
+    Use use(kDeleteAll);
+    if (!use) return;
+    if (use.Step() != SQLITE_DONE) Log::Error("SettingsStore: deleting all keys failed: " + use.Error());
+}
+
+void SettingsStore::Save() {}
+
+std::vector<SettingsStore::Entry> SettingsStore::AllAsText() {
+    std::vector<Entry> out;
+    Use use(kAll);
+    if (!use) return out;
+    int rc;
+    while ((rc = use.Step()) == SQLITE_ROW) {
+        Entry e;
+        e.key = ColumnText(use.get(), 0);
+        e.type = ColumnText(use.get(), 1);
+        if (e.type == "float")
+            e.text = FloatText(sqlite3_column_double(use.get(), 2));
+        else
+            e.text = ColumnText(use.get(), 2);
+        out.push_back(std::move(e));
+    }
+    if (rc != SQLITE_DONE) Log::Error("SettingsStore: listing keys failed: " + use.Error());
+    return out;
+}
+
+}  // namespace engine
