@@ -1,8 +1,13 @@
 #include "engine/Engine.h"
+#include "engine/core/ProcessState.h"
+#include "engine/net/Http.h"
 
 namespace engine {
 
-// Hooks of the engine's modules into the frame loop.
-void InstallModules() {}
+// Hooks of the engine's modules into the frame loop, and their resets between runs.
+void InstallModules() {
+    Engine::AddPhaseHook(FramePhase::Messages, [] { Http::Poll(); });
+    ProcessState::Register("engine.Http", [] { Http::ResetAll(); });
+}
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/net/ImageDecode.h"
 
 namespace engine {
@@ -28,16 +29,16 @@ struct HttpResponse {
     bool ok = false;
     long status = 0;  // 0 when the transfer itself failed
     std::string body;
-    std::string error;                          // empty when ok
+    std::string error;                           // empty when ok
     std::map<std::string, std::string> headers;  // names in lower case
-    std::optional<ImageData> image;             // DownloadImage only
+    std::optional<ImageData> image;              // DownloadImage only
 };
 
 class HttpRequest;
 using HttpRequestPtr = std::shared_ptr<HttpRequest>;
 
 class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
-public:
+  public:
     ~HttpRequest();
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
@@ -57,8 +58,8 @@ public:
     // done becomes done with error "aborted"; a completed one keeps its response.
     void Abort();
 
-private:
-    friend class Http;
+  private:
+    friend struct HttpDetail;
     struct Impl;
     HttpRequest();
 
@@ -72,7 +73,7 @@ private:
 // HTTP on a non-blocking transfer engine that the frame loop drives through Poll, so every
 // completion runs on the main thread. Main thread only.
 class Http {
-public:
+  public:
     static HttpRequestPtr Get(const std::string& url, const HttpHeaders& headers = {},
                               const HttpOptions& options = {});
     // application/x-www-form-urlencoded; names and values are escaped here.
@@ -99,5 +100,16 @@ public:
     static std::string Setting(const std::string& name, const std::string& fallback = "");
     static void ClearSettings();
 };
+
+// Lets a timed routine wait for a request: `const HttpResponse& r = co_await Http::Get(url);`
+struct HttpAwait {
+    HttpRequestPtr request;
+    bool await_ready() const { return !request || request->done(); }
+    void await_suspend(Routine::Handle h) const {
+        h.promise().ready = [r = request] { return r->done(); };
+    }
+    HttpResponse await_resume() const { return request ? request->response() : HttpResponse{}; }
+};
+inline HttpAwait operator co_await(HttpRequestPtr request) { return {std::move(request)}; }
 
 }  // namespace engine

@@ -78,8 +78,8 @@ bool Exec(sqlite3* db, const char* sql, SetupError& err) {
     return false;
 }
 
-// Runs a pragma that answers with one text row and returns that text.
-bool PragmaText(sqlite3* db, const char* sql, std::string& out, SetupError& err) {
+// Runs a statement that answers with one text row and returns that text.
+bool QueryText(sqlite3* db, const char* sql, std::string& out, SetupError& err) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
@@ -92,6 +92,22 @@ bool PragmaText(sqlite3* db, const char* sql, std::string& out, SetupError& err)
     err.rc = rc == SQLITE_DONE ? SQLITE_ERROR : rc;
     err.message = sqlite3_errmsg(db);
     sqlite3_finalize(stmt);
+    return false;
+}
+
+// A "settings" table made by something else is not ours to write into.
+bool HasOurColumnsIfAny(sqlite3* db, SetupError& err) {
+    std::string count;
+    if (!QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'settings'", count,
+                   err))
+        return false;
+    if (count == "0") return true;
+    sqlite3_stmt* probe = nullptr;
+    int rc = sqlite3_prepare_v2(db, kSql[kAll], -1, &probe, nullptr);
+    sqlite3_finalize(probe);
+    if (rc == SQLITE_OK) return true;
+    err.rc = rc;
+    err.message = sqlite3_errmsg(db);
     return false;
 }
 
@@ -109,20 +125,21 @@ bool Setup(Connection& conn, const std::string& path, SetupError& err) {
     sqlite3_busy_timeout(conn.db, kBusyTimeoutMs);
     bool ok = true;
     if (!memory) {
-        std::string mode;
-        ok = PragmaText(conn.db, "PRAGMA journal_mode=WAL", mode, err);
-        if (ok && mode != "wal") {
-            ok = false;
-            err.rc = SQLITE_CANTOPEN;
-            err.message = "journal mode stays '" + mode + "'";
-        }
+        // Checks first, read-only, so a file that gets moved aside is kept as it was found.
         std::string check;
-        if (ok) ok = PragmaText(conn.db, "PRAGMA quick_check", check, err);
+        ok = QueryText(conn.db, "PRAGMA quick_check", check, err);
         if (ok && check != "ok") {
             ok = false;
             err.rc = SQLITE_CORRUPT;
             err.message = "quick_check: " + check;
         }
+        if (ok) ok = HasOurColumnsIfAny(conn.db, err);
+        std::string mode;
+        if (ok) ok = QueryText(conn.db, "PRAGMA journal_mode=WAL", mode, err);
+        // Some file systems cannot share WAL memory; a rollback journal still commits every
+        // set before it returns, only slower.
+        if (ok && mode != "wal")
+            Log::Warning("SettingsStore: '" + path + "' keeps journal mode '" + mode + "', not WAL");
     }
     if (ok) ok = Exec(conn.db, kSynchronous, err) && Exec(conn.db, kSchema, err);
     for (int i = 0; ok && i < kStmtCount; ++i) {
@@ -204,7 +221,7 @@ Connection* Conn() {
 
 // Binds, and resets the statement when the call is done with it.
 class Use {
-public:
+  public:
     explicit Use(StmtId id) {
         Connection* c = Conn();
         if (c != nullptr) {
@@ -229,7 +246,7 @@ public:
     int Step() { return sqlite3_step(stmt_); }
     std::string Error() const { return sqlite3_errmsg(db_); }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
 };

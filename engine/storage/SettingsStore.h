@@ -14,7 +14,7 @@ namespace engine {
 // so tools and tests can use the store without a file. Single-threaded; do not carry an
 // open store across fork().
 class SettingsStore {
-public:
+  public:
     struct Entry {
         std::string key;
         std::string type;  // "string", "int" or "float"

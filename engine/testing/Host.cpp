@@ -1,0 +1,242 @@
+#include "engine/testing/Host.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Json.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/testing/Inspect.h"
+
+namespace engine::testing {
+namespace {
+std::map<std::string, Host::PluginCommand>& PluginCommands() {
+    static std::map<std::string, Host::PluginCommand> m;
+    return m;
+}
+}  // namespace
+
+Host::Host(HostOptions options) : options_(std::move(options)) {
+    if (options_.dataDir.empty()) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "mf-host-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) Log::Error("Host: no temporary data directory");
+        dataDir_ = tmpl;
+        ownsDir_ = true;
+    } else {
+        dataDir_ = options_.dataDir;
+    }
+    if (!options_.clockTicks) {
+        Clock::SetReal();
+        options_.clockTicks = Clock::UtcNowTicks();
+    }
+    Clock::SetFixed(*options_.clockTicks);
+    if (options_.localOffsetSeconds) Clock::SetLocalOffset(*options_.localOffsetSeconds);
+    else Clock::ClearLocalOffset();
+}
+
+Host::~Host() {
+    if (running_) EndRun(true);
+    Clock::SetReal();
+    Clock::ClearLocalOffset();
+    if (ownsDir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+}
+
+void Host::StartRun() {
+    Files::SetDataDirectory(dataDir_);
+    Files::CreateDirectory(dataDir_);
+    SettingsStore::Open(Files::Join(dataDir_, "settings.db"));
+    Screen::SetSize(options_.screenWidth, options_.screenHeight);
+    Engine::Init();
+    if (options_.beforeBoot) options_.beforeBoot();
+    running_ = true;
+    paused_ = false;
+    if (options_.boot) options_.boot();
+    else {
+        if (!SceneManager::HasScene(0)) SceneManager::RegisterScene(0, "Empty", [](Scene&) {});
+        SceneManager::LoadSceneNow(0);
+    }
+}
+
+void Host::EndRun(bool quitNotice) {
+    Engine::Shutdown(quitNotice);
+    SettingsStore::Close();
+    running_ = false;
+    paused_ = false;
+}
+
+void Host::Boot() {
+    if (running_) EndRun(true);
+    StartRun();
+    Frames(1);
+}
+
+void Host::Frames(int n) {
+    for (int i = 0; i < n && running_; ++i) {
+        if (!paused_) {
+            Clock::Advance(kFrame);
+            Engine::Frame(kFrame);
+        } else {
+            Clock::Advance(kFrame);
+        }
+        if (Application::QuitRequested()) {
+            Application::ClearQuitRequest();
+            EndRun(true);
+        }
+    }
+}
+
+void Host::Advance(double seconds) { Frames(static_cast<int>(std::llround(seconds * 60))); }
+
+void Host::WaitWall(double seconds) { Clock::Advance(seconds); }
+
+GameObject* Host::Find(const std::string& nameOrPath) const {
+    if (!running_) return nullptr;
+    return GameObject::FindGlobal(nameOrPath);
+}
+
+std::optional<Vec2> Host::ScreenPointOf(GameObject* obj) const { return ScreenCenterOf(obj); }
+
+bool Host::Tap(const std::string& nameOrPath) {
+    GameObject* g = Find(nameOrPath);
+    if (!g) return false;
+    auto p = ScreenPointOf(g);
+    if (!p) return false;
+    TapScreen(*p);
+    return true;
+}
+
+void Host::TapScreen(Vec2 screen) {
+    Input::QueuePointer({PointerPhase::Down, screen});
+    Frames(1);
+    Input::QueuePointer({PointerPhase::Up, screen});
+    Frames(1);
+}
+
+bool Host::TapWorld(Vec3 world) {
+    auto p = WorldToScreen(world);
+    if (!p) return false;
+    TapScreen(*p);
+    return true;
+}
+
+void Host::Drag(Vec2 from, Vec2 to, double seconds) {
+    int steps = std::max(1, static_cast<int>(std::llround(seconds * 60)));
+    Input::QueuePointer({PointerPhase::Down, from});
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / steps;
+        Input::QueuePointer({PointerPhase::Move, from + (to - from) * t});
+        Frames(1);
+    }
+    Input::QueuePointer({PointerPhase::Up, to});
+    Frames(1);
+}
+
+void Host::Back() {
+    Input::QueueKey(KeyCode::Escape);
+    Frames(1);
+}
+
+void Host::Pause() {
+    if (!running_ || paused_) return;
+    Application::NotifyPause(true);
+    Application::NotifyFocus(false);
+    paused_ = true;
+}
+
+void Host::Resume() {
+    if (!running_ || !paused_) return;
+    paused_ = false;
+    Application::NotifyFocus(true);
+    Application::NotifyPause(false);
+}
+
+void Host::Focus(bool on) {
+    if (running_) Application::NotifyFocus(on);
+}
+
+void Host::Quit() {
+    if (running_) EndRun(true);
+}
+
+void Host::Restart() {
+    if (running_) EndRun(true);
+    StartRun();
+    Frames(1);
+}
+
+void Host::Kill() {
+    if (running_) EndRun(false);
+    StartRun();
+    Frames(1);
+}
+
+std::optional<std::string> Host::Text(const std::string& nameOrPath) const {
+    GameObject* g = Find(nameOrPath);
+    return g ? TextOf(g) : std::nullopt;
+}
+
+std::optional<std::string> Host::SpriteName(const std::string& nameOrPath) const {
+    GameObject* g = Find(nameOrPath);
+    return g ? SpriteOf(g) : std::nullopt;
+}
+
+bool Host::Active(const std::string& nameOrPath) const { return Find(nameOrPath) != nullptr; }
+
+static OrderedJson DumpObject(GameObject* g) {
+    OrderedJson o;
+    o["name"] = g->name();
+    o["active"] = g->activeSelf();
+    OrderedJson comps = OrderedJson::array();
+    for (auto& c : g->Components()) comps.push_back(c->TypeName());
+    o["components"] = comps;
+    if (auto t = TextOf(g)) o["text"] = *t;
+    if (auto s = SpriteOf(g)) o["sprite"] = *s;
+    if (g->childCount() > 0) {
+        OrderedJson kids = OrderedJson::array();
+        for (auto* c : g->Children()) kids.push_back(DumpObject(c));
+        o["children"] = kids;
+    }
+    return o;
+}
+
+std::string Host::Dump() const {
+    OrderedJson doc;
+    Scene* s = running_ ? SceneManager::ActiveScene() : nullptr;
+    doc["scene"] = s ? s->name() : "";
+    OrderedJson roots = OrderedJson::array();
+    if (running_)
+        for (auto* r : SceneManager::AllRoots()) roots.push_back(DumpObject(r));
+    doc["objects"] = roots;
+    OrderedJson settings = OrderedJson::object();
+    for (auto& e : SettingsStore::AllAsText()) settings[e.key] = {{"type", e.type}, {"value", e.text}};
+    doc["settings"] = settings;
+    return doc.dump(2);
+}
+
+void Host::RegisterPluginCommand(const std::string& name, PluginCommand fn) { PluginCommands()[name] = std::move(fn); }
+
+bool Host::Plugin(const std::string& name, const std::vector<std::string>& args, std::string& error) {
+    auto it = PluginCommands().find(name);
+    if (it == PluginCommands().end()) {
+        error = "no plug-in named '" + name + "'";
+        return false;
+    }
+    return it->second(args, error);
+}
+
+}  // namespace engine::testing
