@@ -1,12 +1,16 @@
 #include "engine/Engine.h"
 #include "engine/core/ProcessState.h"
 #include "engine/net/Http.h"
+#include "engine/platform/AndroidBridge.h"
 
 namespace engine {
 
 // Hooks of the engine's modules into the frame loop, and their resets between runs.
 void InstallModules() {
-    Engine::AddPhaseHook(FramePhase::Messages, [] { Http::Poll(); });
+    Engine::AddPhaseHook(FramePhase::Messages, [] {
+        AndroidBridge::DeliverMessages();
+        Http::Poll();
+    });
     ProcessState::Register("engine.Http", [] { Http::ResetAll(); });
 }
 

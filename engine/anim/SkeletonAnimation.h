@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// What the world and the UI form of a skeletal figure share: the data asset by name, the
+// skeleton and the animation state, advanced every frame by the frame's delta.
+class SkeletonComponent : public Behaviour {
+public:
+    SkeletonComponent() = default;
+    SkeletonComponent(const SkeletonComponent&) = delete;
+    SkeletonComponent& operator=(const SkeletonComponent&) = delete;
+
+    std::string skeletonDataName;  // a SkeletonData name
+    std::string initialSkinName;
+    std::string startingAnimation;  // set on track 0 by Initialize when not empty
+    bool startingLoop = false;
+    float timeScale = 1;
+    bool unscaledTime = false;
+    bool freeze = false;  // no advance while set
+
+    Skeleton* skeleton() { return &skeleton_; }
+    const Skeleton* skeleton() const { return &skeleton_; }
+    AnimationState* state() { return &state_; }
+    const AnimationState* state() const { return &state_; }
+
+    // A fresh skeleton and state from the current fields (skin, setup pose, the starting
+    // animation). Without overwrite it runs once; Awake runs it when a data name is set.
+    void Initialize(bool overwrite);
+    bool initialized() const { return initialized_; }
+
+    void Awake() override;
+    void Update() override;
+
+protected:
+    Skeleton skeleton_{&skeletonDataName};
+    AnimationState state_{&skeletonDataName};
+    bool initialized_ = false;
+};
+
+class SkeletonAnimation : public SkeletonComponent {
+public:
+    std::string TypeName() const override { return "SkeletonAnimation"; }
+};
+
+// The UI form; it is not drawn, and takes part in hit tests only through raycastTarget.
+class SkeletonGraphic : public SkeletonComponent {
+public:
+    Color color;
+    bool raycastTarget = false;
+    std::string TypeName() const override { return "SkeletonGraphic"; }
+};
+
+}  // namespace engine
