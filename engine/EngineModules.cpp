@@ -2,6 +2,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/net/Http.h"
 #include "engine/platform/AndroidBridge.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void InstallModules() {
         AndroidBridge::DeliverMessages();
         Http::Poll();
     });
+    Engine::AddPhaseHook(FramePhase::Tweens, [] { Tweens::Update(); });
     ProcessState::Register("engine.Http", [] { Http::ResetAll(); });
 }
 
