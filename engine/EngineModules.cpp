@@ -3,6 +3,7 @@
 #include "engine/net/Http.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/EventSystem.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void InstallModules() {
         AndroidBridge::DeliverMessages();
         Http::Poll();
     });
+    Engine::AddPhaseHook(FramePhase::Input, [] { EventSystem::ProcessFrame(); });
     Engine::AddPhaseHook(FramePhase::Tweens, [] { Tweens::Update(); });
     ProcessState::Register("engine.Http", [] { Http::ResetAll(); });
 }

@@ -87,10 +87,10 @@ void Host::Boot() {
 void Host::Frames(int n) {
     for (int i = 0; i < n && running_; ++i) {
         if (!paused_) {
-            Clock::Advance(kFrame);
+            Clock::Advance(1.0 / 60);
             Engine::Frame(kFrame);
         } else {
-            Clock::Advance(kFrame);
+            Clock::Advance(1.0 / 60);
         }
         if (Application::QuitRequested()) {
             Application::ClearQuitRequest();
