@@ -1,10 +1,12 @@
 #include "app/Boot.h"
 
 #include "engine/core/Scene.h"
+#include "game/framework/FrameworkStandIns.h"
 
 namespace app {
 
 void BootGame() {
+    game::RegisterFrameworkStandIns();
     // Until the game scenes exist the program boots an empty scene.
     if (!engine::SceneManager::HasScene(0)) engine::SceneManager::RegisterScene(0, "Empty", [](engine::Scene&) {});
     engine::SceneManager::LoadSceneNow(0);
