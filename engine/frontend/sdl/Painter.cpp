@@ -1,0 +1,527 @@
+#include "engine/frontend/sdl/Painter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/frontend/sdl/FontSet.h"
+#include "engine/net/ImageDecode.h"
+#include "engine/storage/Files.h"
+
+namespace engine::frontend {
+namespace {
+
+constexpr float kAxisEpsilon = 1e-3f;
+constexpr int kGlyphsKeptFrames = 300;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Color FromHsv(float h, float s, float v) {
+    float c = v * s, x = c * (1 - std::fabs(std::fmod(h / 60.f, 2.f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    if (h < 60)
+        r = c, g = x;
+    else if (h < 120)
+        r = x, g = c;
+    else if (h < 180)
+        g = c, b = x;
+    else if (h < 240)
+        g = x, b = c;
+    else if (h < 300)
+        r = x, b = c;
+    else
+        r = c, b = x;
+    return {r + m, g + m, b + m, 1};
+}
+
+Vec2 Normalized(Vec2 v, Vec2 fallback) {
+    float l = v.Length();
+    return l > 1e-6f ? v / l : fallback;
+}
+
+// Where a ray from c at `degrees` leaves the unit square.
+Vec2 ToSquareEdge(Vec2 c, float degrees) {
+    float a = degrees * kPi / 180.f;
+    Vec2 d{std::cos(a), std::sin(a)};
+    float t = 1e9f;
+    if (d.x > 1e-6f) t = std::min(t, (1 - c.x) / d.x);
+    if (d.x < -1e-6f) t = std::min(t, -c.x / d.x);
+    if (d.y > 1e-6f) t = std::min(t, (1 - c.y) / d.y);
+    if (d.y < -1e-6f) t = std::min(t, -c.y / d.y);
+    if (t > 1e8f) t = 0;
+    return {std::clamp(c.x + d.x * t, 0.f, 1.f), std::clamp(c.y + d.y * t, 0.f, 1.f)};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+Painter::~Painter() {
+    for (auto& [key, c] : cache_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
+}
+
+Color Painter::TintOf(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
+    // Mixed, so that names alike ("Btn_Start", "Btn_Stop") still get hues apart.
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    h ^= h >> 16;
+    float hue = static_cast<float>(h % 360);
+    float sat = 0.35f + static_cast<float>((h >> 9) % 30) / 100.f;
+    float val = 0.75f + static_cast<float>((h >> 17) % 20) / 100.f;
+    return FromHsv(hue, sat, val);
+}
+
+std::vector<Vec2> Painter::RadialFill(FillMethod method, int origin, float amount, bool clockwise,
+                                      Vec2& centre) {
+    amount = Clamp01(amount);
+    origin &= 3;
+    float start = 0, sweep = 0;
+    if (method == FillMethod::Radial360) {
+        static constexpr float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+        centre = {0.5f, 0.5f};
+        start = kStart[origin];
+        sweep = 360 * amount;
+    } else if (method == FillMethod::Radial180) {
+        static constexpr Vec2 kCentre[4] = {
+            {0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};  // bottom, left, top, right
+        static constexpr float kInward[4] = {90, 0, -90, 180};
+        centre = kCentre[origin];
+        start = kInward[origin] + (clockwise ? 90 : -90);
+        sweep = 180 * amount;
+    } else {
+        // Corners: bottom-left, top-left, top-right, bottom-right.
+        static constexpr Vec2 kCentre[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        static constexpr float kInward[4] = {45, -45, -135, 135};
+        centre = kCentre[origin];
+        start = kInward[origin] + (clockwise ? 45 : -45);
+        sweep = 90 * amount;
+    }
+    std::vector<Vec2> ring;
+    if (sweep <= 0) return ring;
+    float dir = clockwise ? -1.f : 1.f;
+    // The outline is straight between the square's corners, so the corners inside the sweep
+    // are all the points needed.
+    std::vector<std::pair<float, Vec2>> corners;
+    for (Vec2 k : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        Vec2 d = k - centre;
+        if (d.Length() < 1e-6f) continue;
+        float a = std::atan2(d.y, d.x) * 180.f / kPi;
+        float rel = std::fmod((a - start) * dir + 720.f, 360.f);
+        if (rel > 1e-3f && rel < sweep - 1e-3f) corners.push_back({rel, k});
+    }
+    std::sort(corners.begin(), corners.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    ring.push_back(ToSquareEdge(centre, start));
+    for (auto& [rel, k] : corners) ring.push_back(k);
+    ring.push_back(ToSquareEdge(centre, start + dir * sweep));
+    return ring;
+}
+
+void Painter::Draw(const RenderList& list, int width, int height) {
+    width_ = width;
+    height_ = height;
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    auto clears = [](const RenderCamera& cam) {
+        return cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox;
+    };
+    // Black where no camera clears; a first camera over the whole screen clears it all at once.
+    size_t first = 0;
+    SDL_Color base{0, 0, 0, 255};
+    if (!list.cameras.empty() && clears(list.cameras[0])) {
+        const Rect& r = list.cameras[0].pixelRect;
+        if (r.x <= 0 && r.y <= 0 && r.xMax() >= width_ && r.yMax() >= height_) {
+            base = ToSdl(list.cameras[0].backgroundColor);
+            first = 1;
+        }
+    }
+    SDL_SetRenderDrawColor(renderer_, base.r, base.g, base.b, 255);
+    SDL_RenderClear(renderer_);
+    for (size_t i = first; i < list.cameras.size(); ++i) {
+        const RenderCamera& cam = list.cameras[i];
+        if (!clears(cam)) continue;
+        SDL_Color c = ToSdl(cam.backgroundColor);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_FRect r{cam.pixelRect.x, height_ - cam.pixelRect.yMax(), cam.pixelRect.width,
+                    cam.pixelRect.height};
+        SDL_RenderFillRectF(renderer_, &r);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (auto& it : list.items) {
+        SetClip(it);
+        switch (it.kind) {
+            case RenderItemKind::Sprite:
+                DrawSprite(it);
+                break;
+            case RenderItemKind::Text:
+                DrawText(it);
+                break;
+            case RenderItemKind::Box:
+                DrawBox(it, it.color, it.label);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Evict();
+}
+
+void Painter::SetClip(const RenderItem& it) {
+    if (!it.clipped) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    int x0 = static_cast<int>(std::floor(it.clip.xMin())), x1 = static_cast<int>(std::ceil(it.clip.xMax()));
+    int top = static_cast<int>(std::floor(height_ - it.clip.yMax()));
+    int bottom = static_cast<int>(std::ceil(height_ - it.clip.yMin()));
+    // An empty rect would switch clipping off: clip to a point off screen instead.
+    SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Painter::DrawSprite(const RenderItem& it) {
+    if (it.sprite.empty()) {
+        DrawBox(it, it.color, "");
+        return;
+    }
+    const Cached* tex = it.file.empty() ? nullptr : Picture(it.file);
+    if (!tex) {
+        DrawBox(it, Mul(TintOf(it.sprite), it.color), it.sprite);
+        return;
+    }
+    Frame f{it.corners[0], it.corners[3] - it.corners[0], it.corners[1] - it.corners[0]};
+    if (it.imageType != ImageType::Filled) {
+        DrawRect(tex, f, 0, 0, 1, 1, it.flipX, it.flipY, it.color);
+        return;
+    }
+    float a = Clamp01(it.fillAmount);
+    if (a <= 0) return;
+    switch (it.fillMethod) {
+        case FillMethod::Horizontal:
+            if (it.fillOrigin == 1)
+                DrawRect(tex, f, 1 - a, 0, 1, 1, it.flipX, it.flipY, it.color);
+            else
+                DrawRect(tex, f, 0, 0, a, 1, it.flipX, it.flipY, it.color);
+            break;
+        case FillMethod::Vertical:
+            if (it.fillOrigin == 1)
+                DrawRect(tex, f, 0, 1 - a, 1, 1, it.flipX, it.flipY, it.color);
+            else
+                DrawRect(tex, f, 0, 0, 1, a, it.flipX, it.flipY, it.color);
+            break;
+        default:
+            if (a >= 1) {
+                DrawRect(tex, f, 0, 0, 1, 1, it.flipX, it.flipY, it.color);
+            } else {
+                Vec2 centre;
+                auto ring = RadialFill(it.fillMethod, it.fillOrigin, a, it.fillClockwise, centre);
+                DrawFan(tex, f, centre, ring, it.flipX, it.flipY, it.color);
+            }
+            break;
+    }
+}
+
+void Painter::DrawBox(const RenderItem& it, Color tint, const std::string& label) {
+    Frame f{it.corners[0], it.corners[3] - it.corners[0], it.corners[1] - it.corners[0]};
+    if (it.imageType == ImageType::Filled && it.kind == RenderItemKind::Sprite) {
+        // A box fills like a picture does.
+        float a = Clamp01(it.fillAmount);
+        if (a <= 0) return;
+        if (it.fillMethod == FillMethod::Horizontal)
+            it.fillOrigin == 1 ? DrawRect(nullptr, f, 1 - a, 0, 1, 1, false, false, tint)
+                               : DrawRect(nullptr, f, 0, 0, a, 1, false, false, tint);
+        else if (it.fillMethod == FillMethod::Vertical)
+            it.fillOrigin == 1 ? DrawRect(nullptr, f, 0, 1 - a, 1, 1, false, false, tint)
+                               : DrawRect(nullptr, f, 0, 0, 1, a, false, false, tint);
+        else if (a >= 1)
+            DrawRect(nullptr, f, 0, 0, 1, 1, false, false, tint);
+        else {
+            Vec2 centre;
+            auto ring = RadialFill(it.fillMethod, it.fillOrigin, a, it.fillClockwise, centre);
+            DrawFan(nullptr, f, centre, ring, false, false, tint);
+        }
+    } else {
+        DrawRect(nullptr, f, 0, 0, 1, 1, false, false, tint);
+    }
+    if (!label.empty() && tint.a > 0.05f) DrawLabel(f, label, {0.08f, 0.08f, 0.1f, 0.85f * tint.a});
+}
+
+void Painter::DrawLabel(const Frame& f, const std::string& label, Color color) {
+    float w = f.ex.Length(), h = f.ey.Length();
+    if (w < 16 || h < 8) return;
+    int px = std::clamp(static_cast<int>(h * 0.22f), 9, 14);
+    const Cached* g = Glyphs(label, px, false, 0);
+    if (!g) return;
+    float scale = std::min(1.f, (w - 4) / static_cast<float>(g->w));
+    float gw = g->w * scale, gh = g->h * scale;
+    Vec2 ux = Normalized(f.ex, {1, 0}), uy = Normalized(f.ey, {0, 1});
+    Frame q{f.origin + ux * ((w - gw) / 2) + uy * ((h - gh) / 2), ux * gw, uy * gh};
+    DrawRect(g, q, 0, 0, 1, 1, false, false, color);
+}
+
+void Painter::DrawText(const RenderItem& it) {
+    Vec2 origin = it.corners[0];
+    Vec2 xAxis = it.corners[3] - it.corners[0], yAxis = it.corners[1] - it.corners[0];
+    float boxW = xAxis.Length(), boxH = yAxis.Length();
+    Vec2 ux = Normalized(xAxis, {1, 0}), uy = Normalized(yAxis, {0, 1});
+
+    std::vector<TextRun> runs;
+    for (auto& r : it.runs) {
+        TextRun t;
+        t.text = r.text;
+        t.color = r.color;
+        t.bold = r.bold;
+        t.italic = r.italic;
+        t.size = r.size > 0 ? r.size : it.fontSize;
+        runs.push_back(std::move(t));
+    }
+    auto lines = Text::BreakLines(runs, it.wrap ? boxW : 0);
+
+    struct Piece {
+        const Cached* glyphs;
+        const Cached* outline;
+        Color color;
+        float x, ascent;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        float width = 0, height = 0, ascent = 0, fontHeight = 0;
+    };
+    int outlinePx = 0;
+    if (it.outline.enabled)
+        outlinePx = std::max(1, static_cast<int>(std::lround(std::max(std::fabs(it.outline.distance.x),
+                                                                      std::fabs(it.outline.distance.y)))));
+    std::vector<Line> laid;
+    float total = 0;
+    for (auto& runsOfLine : lines) {
+        Line line;
+        line.height = Text::MeasureLineHeight(runsOfLine, it.lineSpacing);
+        if (runsOfLine.empty()) line.height = Text::metrics().lineHeight(it.fontSize) * it.lineSpacing;
+        for (auto& r : runsOfLine) {
+            int px = FontSet::PixelSize(r.size);
+            TTF_Font* font = fonts_.Get(px, r.bold);
+            if (!font) continue;
+            line.ascent = std::max(line.ascent, static_cast<float>(TTF_FontAscent(font)));
+            line.fontHeight = std::max(line.fontHeight, static_cast<float>(TTF_FontHeight(font)));
+            if (r.text.empty()) continue;
+            const Cached* g = Glyphs(r.text, px, r.bold, 0, r.italic);
+            if (!g) continue;
+            const Cached* o = outlinePx ? Glyphs(r.text, px, r.bold, outlinePx, r.italic) : nullptr;
+            line.pieces.push_back({g, o, r.color, line.width, static_cast<float>(TTF_FontAscent(font))});
+            line.width += g->w;
+        }
+        total += line.height;
+        laid.push_back(std::move(line));
+    }
+
+    int row = static_cast<int>(it.alignment) / 3, col = static_cast<int>(it.alignment) % 3;
+    float top = row == 0 ? boxH : row == 1 ? (boxH + total) / 2 : total;
+    auto at = [&](float x, float y) { return origin + ux * x + uy * y; };
+    // Shadows, then outlines, then the glyphs, so that no run's effect covers a neighbour.
+    for (int pass = 0; pass < 3; ++pass) {
+        if ((pass == 0 && !it.shadow.enabled) || (pass == 1 && !outlinePx)) continue;
+        float lineTop = top;
+        for (auto& line : laid) {
+            float left = col == 0 ? 0 : col == 1 ? (boxW - line.width) / 2 : boxW - line.width;
+            float baseline = lineTop - line.ascent - std::max(0.f, line.height - line.fontHeight) / 2;
+            for (auto& p : line.pieces) {
+                float x = left + p.x, y = baseline + p.ascent;  // the glyph box's top edge
+                const Cached* g = pass == 1 ? p.outline : p.glyphs;
+                if (!g) continue;
+                float o = pass == 1 ? static_cast<float>(outlinePx) : 0.f;
+                Frame f{at(x - o, y + o - g->h), ux * static_cast<float>(g->w),
+                        uy * static_cast<float>(g->h)};
+                Color c = p.color;
+                if (pass == 0) {
+                    f.origin = f.origin + it.shadow.distance;
+                    c = it.shadow.color;
+                    c.a *= p.color.a;
+                } else if (pass == 1) {
+                    c = it.outline.color;
+                    c.a *= p.color.a;
+                }
+                DrawRect(g, f, 0, 0, 1, 1, false, false, c);
+            }
+            lineTop -= line.height;
+        }
+    }
+}
+
+void Painter::DrawRect(const Cached* tex, const Frame& f, float u0, float v0, float u1, float v1, bool flipX,
+                       bool flipY, Color color) {
+    if (color.a <= 0) return;
+    SDL_Color c = ToSdl(color);
+    // Texture coordinates of a local point (v up), flips applied.
+    auto tu = [&](float u) { return flipX ? 1 - u : u; };
+    auto tv = [&](float v) { return 1 - (flipY ? 1 - v : v); };
+    bool axisAligned = std::fabs(f.ex.y) < kAxisEpsilon && std::fabs(f.ey.x) < kAxisEpsilon;
+    if (axisAligned) {
+        // Blits are far cheaper than triangles for the software renderer.
+        Vec2 a = f.At(u0, v0), b = f.At(u1, v1);
+        // Edges on whole pixels: the software renderer truncates sizes, and a picture one pixel
+        // short loses a row (the underscore of a label, say).
+        float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+        float y0 = std::round(height_ - std::max(a.y, b.y)), y1 = std::round(height_ - std::min(a.y, b.y));
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        if (dst.w <= 0 || dst.h <= 0) return;
+        if (!tex) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            return;
+        }
+        SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex->texture, c.a);
+        int flip = SDL_FLIP_NONE;
+        if ((f.ex.x < 0) != flipX) flip |= SDL_FLIP_HORIZONTAL;
+        if ((f.ey.y < 0) != flipY) flip |= SDL_FLIP_VERTICAL;
+        bool whole = u0 <= 0 && v0 <= 0 && u1 >= 1 && v1 >= 1;
+        SDL_Rect src;
+        if (!whole) {
+            float sx0 = std::min(tu(u0), tu(u1)), sx1 = std::max(tu(u0), tu(u1));
+            float sy0 = std::min(tv(v0), tv(v1)), sy1 = std::max(tv(v0), tv(v1));
+            src.x = static_cast<int>(std::lround(sx0 * tex->w));
+            src.y = static_cast<int>(std::lround(sy0 * tex->h));
+            src.w = std::max(1, static_cast<int>(std::lround((sx1 - sx0) * tex->w)));
+            src.h = std::max(1, static_cast<int>(std::lround((sy1 - sy0) * tex->h)));
+        }
+        SDL_RenderCopyExF(renderer_, tex->texture, whole ? nullptr : &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    bool quarterTurn = std::fabs(f.ex.x) < kAxisEpsilon && std::fabs(f.ey.y) < kAxisEpsilon;
+    if (quarterTurn && tex) {
+        // SDL 2.26's software renderer mirrors quarter-turned triangles instead of turning
+        // them; a turned blit gets it right.
+        float w = f.ex.Length() * (u1 - u0), h = f.ey.Length() * (v1 - v0);
+        if (w <= 0 || h <= 0) return;
+        Vec2 mid = f.At((u0 + u1) / 2, (v0 + v1) / 2);
+        SDL_FRect dst{std::round(mid.x - w / 2), std::round(height_ - mid.y - h / 2), std::round(w),
+                      std::round(h)};
+        double angle = std::atan2(-f.ex.y, f.ex.x) * 180.0 / kPi;  // clockwise on screen
+        bool mirrored = f.ex.x * f.ey.y - f.ex.y * f.ey.x < 0;
+        int flip = SDL_FLIP_NONE;
+        if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+        if (mirrored != flipY) flip |= SDL_FLIP_VERTICAL;
+        bool whole = u0 <= 0 && v0 <= 0 && u1 >= 1 && v1 >= 1;
+        SDL_Rect src;
+        if (!whole) {
+            float sx0 = std::min(tu(u0), tu(u1)), sx1 = std::max(tu(u0), tu(u1));
+            float sy0 = std::min(tv(v0), tv(v1)), sy1 = std::max(tv(v0), tv(v1));
+            src = {static_cast<int>(std::lround(sx0 * tex->w)), static_cast<int>(std::lround(sy0 * tex->h)),
+                   std::max(1, static_cast<int>(std::lround((sx1 - sx0) * tex->w))),
+                   std::max(1, static_cast<int>(std::lround((sy1 - sy0) * tex->h)))};
+        }
+        SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex->texture, c.a);
+        SDL_RenderCopyExF(renderer_, tex->texture, whole ? nullptr : &src, &dst, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    SDL_Vertex v[4];
+    const float us[4] = {u0, u0, u1, u1}, vs[4] = {v0, v1, v1, v0};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = f.At(us[i], vs[i]);
+        v[i].position = {p.x, height_ - p.y};
+        v[i].color = c;
+        v[i].tex_coord = {tu(us[i]), tv(vs[i])};
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, v, 4, kIndices, 6);
+}
+
+void Painter::DrawFan(const Cached* tex, const Frame& f, Vec2 centre, const std::vector<Vec2>& ring,
+                      bool flipX, bool flipY, Color color) {
+    if (ring.size() < 2 || color.a <= 0) return;
+    SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> v;
+    v.reserve(ring.size() + 1);
+    auto vertex = [&](Vec2 uv) {
+        Vec2 p = f.At(uv.x, uv.y);
+        float tu = flipX ? 1 - uv.x : uv.x, tv = 1 - (flipY ? 1 - uv.y : uv.y);
+        v.push_back({{p.x, height_ - p.y}, c, {tu, tv}});
+    };
+    vertex(centre);
+    for (Vec2 p : ring) vertex(p);
+    std::vector<int> idx;
+    for (size_t i = 1; i + 1 < v.size(); ++i)
+        idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    if (tex) {
+        SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex->texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, v.data(), static_cast<int>(v.size()),
+                       idx.data(), static_cast<int>(idx.size()));
+}
+
+const Painter::Cached* Painter::Picture(const std::string& file) {
+    std::string key = "img\x1f" + file;
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        Cached c;
+        c.keep = true;
+        auto bytes = Files::ReadBytes(file);
+        auto img = bytes ? DecodeImage(std::span<const uint8_t>(bytes->data(), bytes->size())) : std::nullopt;
+        if (img) {
+            c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img->w,
+                                          img->h);
+            if (c.texture) {
+                SDL_UpdateTexture(c.texture, nullptr, img->rgba.data(), img->w * 4);
+                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+                c.w = img->w;
+                c.h = img->h;
+            }
+        } else {
+            Log::Warning("window: cannot read the picture " + file + "; drawing a box");
+        }
+        it = cache_.emplace(std::move(key), c).first;  // a failure is remembered too
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+const Painter::Cached* Painter::Glyphs(const std::string& text, int px, bool bold, int outline, bool italic) {
+    std::string key = "txt\x1f" + std::to_string(px) + (bold ? "b" : "r") + (italic ? "i" : "") +
+                      std::to_string(outline) + "\x1f" + text;
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        Cached c;
+        TTF_Font* font = fonts_.Get(px, bold, outline, italic);
+        // Drawn white; each use tints it.
+        SDL_Surface* s =
+            font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        if (s) {
+            c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            c.w = s->w;
+            c.h = s->h;
+            SDL_FreeSurface(s);
+            if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = cache_.emplace(std::move(key), c).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void Painter::Evict() {
+    if (frame_ % 60 != 0) return;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (!it->second.keep && frame_ - it->second.lastUsed > kGlyphsKeptFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::frontend

@@ -1,0 +1,388 @@
+#include "engine/frontend/sdl/Window.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/frontend/sdl/FontSet.h"
+#include "engine/frontend/sdl/ImageFile.h"
+#include "engine/frontend/sdl/Painter.h"
+#include "engine/frontend/sdl/SdlAudio.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/storage/Files.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/RenderList.h"
+#include "engine/widgets/Text.h"
+
+namespace engine::frontend {
+namespace {
+
+constexpr float kMaxDelta = 1.f / 3;  // a stall (a drag of the window, a breakpoint) is not a leap
+
+void DropLastCodePoint(std::string& s) {
+    while (!s.empty()) {
+        unsigned char c = static_cast<unsigned char>(s.back());
+        s.pop_back();
+        if ((c & 0xC0) != 0x80) break;
+    }
+}
+
+// Everything one RunWindow owns, torn down in reverse.
+class WindowRun {
+public:
+    explicit WindowRun(const WindowOptions& o) : options_(o) {}
+    ~WindowRun();
+    int Run();
+
+private:
+    bool Start(std::string& error);
+    void HandleEvent(const SDL_Event& e);
+    void Pointer(PointerPhase phase, int x, int y);
+    void SyncTyping();
+    void DrawFrame();
+    bool SaveFrame(const std::string& path);
+    std::string ScreenshotPath() const;
+    void Finish();
+
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool sdl_ = false, ttf_ = false;
+    FontSet fonts_;
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<testing::Host> host_;
+    SdlAudio* audio_ = nullptr;  // owned by Audio once plugged in
+    int width_ = 0, height_ = 0;
+    bool quit_ = false, pointerDown_ = false, screenshotKey_ = false;
+    InputField* typingInto_ = nullptr;
+    std::string typed_;
+    double drawMs_ = 0, listMs_ = 0;
+};
+
+WindowRun::~WindowRun() {
+    if (host_) Finish();
+    ScreenCapture::SetCapturer(nullptr);
+    if (audio_) Audio::SetBackend(nullptr);
+    Text::SetMetrics({});
+    painter_.reset();
+    fonts_.Close();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ttf_) TTF_Quit();
+    if (sdl_) SDL_Quit();
+}
+
+bool WindowRun::Start(std::string& error) {
+    // The first click on a window in the background is a tap too, as on a phone.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a window (") + SDL_GetError() +
+                "); without a display, run the game headless: ./play --headless --script FILE";
+        return false;
+    }
+    sdl_ = true;
+    // Where no display answers SDL falls back to drawing off screen: a window nobody sees.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "no display answers (" + std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") +
+                "); run the game headless: ./play --headless --script FILE";
+        return false;
+    }
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start the font renderer: ") + TTF_GetError();
+        return false;
+    }
+    ttf_ = true;
+    if (!fonts_.Open(error)) return false;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(1, options_.width), std::max(1, options_.height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    // SDL_RENDER_DRIVER in the environment chooses; the software renderer is the fallback.
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0)
+        Log::Info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, drawing with the " +
+                  info.name + " renderer");
+    painter_ = std::make_unique<Painter>(renderer_, fonts_);
+    SDL_StopTextInput();  // on only while a text field has the focus
+
+    // Layout measures text with the font that draws it.
+    Text::SetMetrics(
+        {[this](std::string_view s, float size, bool bold) { return fonts_.Width(s, size, bold); },
+         [this](float size) { return fonts_.LineHeight(size); }});
+    ScreenCapture::SetCapturer([this](const std::string& path) {
+        DrawFrame();
+        return SaveFrame(path);
+    });
+    if (options_.screenshot.empty()) {
+        if (auto a = SdlAudio::Open()) {
+            audio_ = a.get();
+            Audio::SetBackend(std::move(a));
+        }
+    }
+
+    testing::HostOptions ho = options_.host;
+    ho.screenWidth = width_;
+    ho.screenHeight = height_;
+    host_ = std::make_unique<testing::Host>(ho);
+    host_->Boot();
+    if (options_.realClock && options_.screenshot.empty()) Clock::SetReal();
+    return true;
+}
+
+void WindowRun::Pointer(PointerPhase phase, int x, int y) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float sx = static_cast<float>(width_) / std::max(1, ww),
+          sy = static_cast<float>(height_) / std::max(1, wh);
+    // Pixel centres, with the origin at the lower left.
+    Input::QueuePointer({phase, {(x + 0.5f) * sx, height_ - (y + 0.5f) * sy}});
+}
+
+void WindowRun::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+                if (host_->running()) Screen::SetSize(width_, height_);
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                host_->Pause();
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                host_->Resume();
+            }
+            break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            host_->Pause();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            host_->Resume();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && !pointerDown_) {
+                pointerDown_ = true;
+                Pointer(PointerPhase::Down, e.button.x, e.button.y);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (pointerDown_) Pointer(PointerPhase::Move, e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && pointerDown_) {
+                pointerDown_ = false;
+                Pointer(PointerPhase::Up, e.button.x, e.button.y);
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (InputField* f = InputField::Focused(); f && f == typingInto_) {
+                typed_ += e.text.text;
+                f->SetText(typed_);
+                typed_ = f->text();  // as the field filters it
+            }
+            break;
+        case SDL_KEYDOWN: {
+            if (e.key.repeat && e.key.keysym.sym != SDLK_BACKSPACE) break;
+            InputField* f = InputField::Focused();
+            bool typing = f && f == typingInto_;
+            switch (e.key.keysym.sym) {
+                case SDLK_BACKSPACE:
+                    if (typing) {
+                        DropLastCodePoint(typed_);
+                        f->SetText(typed_);
+                    } else if (!e.key.repeat) {
+                        Input::QueueKey(KeyCode::Escape);
+                    }
+                    break;
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK:
+                    // The back key first closes the keyboard, as on a phone: the edit ends with
+                    // what was typed.
+                    if (typing)
+                        f->SubmitText(typed_);
+                    else
+                        Input::QueueKey(KeyCode::Escape);
+                    break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    if (typing) f->SubmitText(typed_);
+                    break;
+                case SDLK_F12:
+                    Input::QueueKey(KeyCode::F12);
+                    screenshotKey_ = true;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void WindowRun::SyncTyping() {
+    InputField* f = InputField::Focused();
+    if (f == typingInto_) return;
+    typingInto_ = f;
+    if (f) {
+        typed_ = f->text();
+        SDL_StartTextInput();
+    } else {
+        typed_.clear();
+        SDL_StopTextInput();
+    }
+}
+
+void WindowRun::DrawFrame() {
+    auto t0 = std::chrono::steady_clock::now();
+    RenderList list = BuildRenderList();
+    auto t1 = std::chrono::steady_clock::now();
+    painter_->Draw(list, width_, height_);
+    SDL_RenderFlush(renderer_);
+    drawMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    listMs_ = std::chrono::duration<double, std::milli>(t1 - t0).count();
+}
+
+bool WindowRun::SaveFrame(const std::string& path) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(width_) * height_ * 3);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width_ * 3) != 0) {
+        Log::Error(std::string("screenshot: cannot read the frame: ") + SDL_GetError());
+        return false;
+    }
+    return WriteImageFile(path, width_, height_, rgb);
+}
+
+std::string WindowRun::ScreenshotPath() const {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::string dir = Files::DataDirectory();
+    std::string path = Files::Join(dir, std::string("screenshot-") + stamp + ".png");
+    for (int n = 2; Files::Exists(path); ++n)
+        path = Files::Join(dir, std::string("screenshot-") + stamp + "-" + std::to_string(n) + ".png");
+    return path;
+}
+
+void WindowRun::Finish() {
+    if (!options_.dump.empty()) {
+        std::ofstream f(options_.dump);
+        f << host_->Dump() << "\n";
+        if (!f) Log::Error("window: cannot write the dump to " + options_.dump);
+    }
+    host_->Quit();
+    host_.reset();
+}
+
+int WindowRun::Run() {
+    std::string error;
+    if (!Start(error)) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return 2;
+    }
+    const bool shot = !options_.screenshot.empty();
+    const int shotFrames = std::max(1, options_.frames);
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 begun = SDL_GetPerformanceCounter();
+    Uint64 last = begun;
+    int drawn = 0;
+    int rc = 0;
+    while (!quit_ && host_->running()) {
+        Uint64 frameStart = SDL_GetPerformanceCounter();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) HandleEvent(e);
+        if (quit_) break;
+
+        if (shot || !options_.realClock) {
+            host_->Frames(1);  // fixed steps; the host handles the game's own quit
+        } else {
+            float dt = std::min(kMaxDelta, static_cast<float>(frameStart - last) / static_cast<float>(freq));
+            if (!host_->paused()) Engine::Frame(dt);
+            if (Application::QuitRequested()) {
+                Application::ClearQuitRequest();
+                break;
+            }
+        }
+        last = frameStart;
+        if (!host_->running()) break;
+        SyncTyping();
+
+        DrawFrame();
+        ++drawn;
+        if (shot && drawn >= shotFrames) {
+            if (!SaveFrame(options_.screenshot)) {
+                std::fprintf(stderr, "error: cannot save the screenshot to %s\n",
+                             options_.screenshot.c_str());
+                rc = 1;
+            }
+            break;
+        }
+        if (screenshotKey_) {
+            screenshotKey_ = false;
+            std::string path = ScreenshotPath();
+            if (SaveFrame(path)) std::printf("screenshot saved: %s\n", path.c_str());
+        }
+        SDL_RenderPresent(renderer_);
+
+        if (options_.onFrame) {
+            WindowFrame wf;
+            wf.frame = drawn;
+            SDL_GetWindowPosition(window_, &wf.windowX, &wf.windowY);
+            wf.width = width_;
+            wf.height = height_;
+            wf.drawMilliseconds = drawMs_;
+            wf.listMilliseconds = listMs_;
+            wf.host = host_.get();
+            wf.window = window_;
+            if (!options_.onFrame(wf)) break;
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (options_.maxSeconds > 0 && static_cast<double>(now - begun) / freq >= options_.maxSeconds) break;
+        if (!shot && options_.frames > 0 && drawn >= options_.frames) break;
+        if (!options_.uncapped && !shot) {
+            int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+            double left = 1.0 / fps - static_cast<double>(now - frameStart) / freq;
+            if (left > 0.0005) SDL_Delay(static_cast<Uint32>(left * 1000));
+            // The rest by spinning, for an even pace (SDL_Delay wakes late by up to a millisecond).
+            while (static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq < 1.0 / fps) {
+            }
+        }
+    }
+    if (host_) Finish();
+    return rc;
+}
+
+}  // namespace
+
+int RunWindow(const WindowOptions& options) {
+    WindowRun run(options);
+    return run.Run();
+}
+
+}  // namespace engine::frontend
