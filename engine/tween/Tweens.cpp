@@ -152,53 +152,28 @@ TweenPtr Tweens::MoveLocal(Transform* t, Vec3 end, float seconds) {
         Owner(t), [t] { return t->localPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, end, seconds);
 }
 
-TweenPtr Tweens::MoveX(Transform* t, float end, float seconds) {
+// One axis of the world or the local position.
+static TweenPtr MoveAxis(Transform* t, float end, float seconds, bool world, bool yAxis) {
     if (!t) return {};
+    auto get = [t, world] { return world ? t->position() : t->localPosition(); };
+    auto set = [t, world](Vec3 p) {
+        if (world) t->SetPosition(p);
+        else t->SetLocalPosition(p);
+    };
     return Tween::To(
-        Owner(t), [t] { return t->position().x; },
-        [t](float x) {
-            Vec3 p = t->position();
-            p.x = x;
-            t->SetPosition(p);
+        Owner(t), [get, yAxis] { return yAxis ? get().y : get().x; },
+        [get, set, yAxis](float v) {
+            Vec3 p = get();
+            (yAxis ? p.y : p.x) = v;
+            set(p);
         },
         end, seconds);
 }
 
-TweenPtr Tweens::MoveY(Transform* t, float end, float seconds) {
-    if (!t) return {};
-    return Tween::To(
-        Owner(t), [t] { return t->position().y; },
-        [t](float y) {
-            Vec3 p = t->position();
-            p.y = y;
-            t->SetPosition(p);
-        },
-        end, seconds);
-}
-
-TweenPtr Tweens::MoveLocalX(Transform* t, float end, float seconds) {
-    if (!t) return {};
-    return Tween::To(
-        Owner(t), [t] { return t->localPosition().x; },
-        [t](float x) {
-            Vec3 p = t->localPosition();
-            p.x = x;
-            t->SetLocalPosition(p);
-        },
-        end, seconds);
-}
-
-TweenPtr Tweens::MoveLocalY(Transform* t, float end, float seconds) {
-    if (!t) return {};
-    return Tween::To(
-        Owner(t), [t] { return t->localPosition().y; },
-        [t](float y) {
-            Vec3 p = t->localPosition();
-            p.y = y;
-            t->SetLocalPosition(p);
-        },
-        end, seconds);
-}
+TweenPtr Tweens::MoveX(Transform* t, float end, float seconds) { return MoveAxis(t, end, seconds, true, false); }
+TweenPtr Tweens::MoveY(Transform* t, float end, float seconds) { return MoveAxis(t, end, seconds, true, true); }
+TweenPtr Tweens::MoveLocalX(Transform* t, float end, float seconds) { return MoveAxis(t, end, seconds, false, false); }
+TweenPtr Tweens::MoveLocalY(Transform* t, float end, float seconds) { return MoveAxis(t, end, seconds, false, true); }
 
 TweenPtr Tweens::AnchorPos(RectTransform* t, Vec2 end, float seconds) {
     if (!t) return {};
