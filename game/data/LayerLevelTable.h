@@ -1,0 +1,37 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/platform/BigInteger.h"
+#include "game/data/LayerLevelValueInfo.h"
+#include "game/data/TableBase.h"
+
+namespace game {
+
+// What the three floor level tables share: rows by level, the milestone levels and the price
+// and count rules of the level-up button.
+class LayerLevelTable : public TableBase {
+public:
+    std::map<int, LayerLevelValueInfo> infos;
+    std::vector<int> levelGroup;  // milestone levels, in row order
+    int maxLevel = 0;             // number of rows
+
+    const LayerLevelValueInfo* GetInfo(int level) const;
+    const std::map<int, LayerLevelValueInfo>& GetInfos() const { return infos; }
+    int GetMaxLevel() const { return maxLevel; }
+    // The first i with level < levelGroup[i]; the milestone count when there is none.
+    int GetLevelGroupIdx(int level) const;
+    int GetLevelGroupStartCount(int level) const;
+    int GetLevelGroupMaxCount(int level) const;
+
+protected:
+    void ParseLevelRows(const std::optional<TextAsset>& asset, bool readProfit);
+    // Sum of price x factor over the levels [sLevel, eLevel) (eLevel 0: sLevel + 1); -1 when a
+    // level of the range has no row (logged).
+    engine::BigInteger PriceOfRange(int sLevel, int eLevel, const engine::BigInteger& factor) const;
+    // Level-ups from startLevel that gold pays for, stopping on the first milestone above it.
+    int GoldCount(const engine::BigInteger& userGold, int startLevel, const engine::BigInteger& factor) const;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/platform/Json.h"
+
+namespace game {
+
+// The desktop stand-in of the analytics service's SDK: every call is appended as one JSON
+// line to "analytics.log" in the data directory, events with their label and parameters,
+// so a player's events can be read back.
+class TrackerPluginStandIn {
+public:
+    static constexpr const char* LOG_FILE = "analytics.log";
+
+    static void Register();  // idempotent
+
+    static std::string LogPath();
+    // Every line of the log, in order; unreadable lines are skipped.
+    static std::vector<engine::OrderedJson> ReadLog();
+    // Only the tracked events ("call" is "onEvent").
+    static std::vector<engine::OrderedJson> ReadEvents();
+};
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "game/ui/UiFactory.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/sprites/Camera.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasScaler.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "game/data/GameResources.h"
+
+namespace game {
+
+engine::GameObject* UiFactory::Rect(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                    engine::Vec2 size) {
+    auto* g = engine::GameObject::CreateUI(name, parent);
+    g->rectTransform()->SetAnchoredPosition(pos);
+    g->rectTransform()->SetSizeDelta(size);
+    return g;
+}
+
+engine::GameObject* UiFactory::Stretch(const std::string& name, engine::GameObject* parent) {
+    auto* g = engine::GameObject::CreateUI(name, parent);
+    auto* rt = g->rectTransform();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    return g;
+}
+
+engine::Image* UiFactory::Dim(const std::string& name, engine::GameObject* parent) {
+    auto* img = Stretch(name, parent)->AddComponent<engine::Image>();
+    img->color = kDimColor;
+    return img;
+}
+
+engine::Image* UiFactory::Panel(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                engine::Vec2 size, engine::Color color) {
+    auto* img = Rect(name, parent, pos, size)->AddComponent<engine::Image>();
+    img->color = color;
+    return img;
+}
+
+engine::Image* UiFactory::Icon(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                               engine::Vec2 size, const std::string& sprite) {
+    auto* img = Rect(name, parent, pos, size)->AddComponent<engine::Image>();
+    img->SetSprite(GameResources::Atlas_GameUI, sprite);
+    img->raycastTarget = false;
+    return img;
+}
+
+engine::Text* UiFactory::Label(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                               engine::Vec2 size, int fontSize, engine::TextAnchor alignment,
+                               engine::Color color) {
+    auto* text = Rect(name, parent, pos, size)->AddComponent<engine::Text>();
+    text->fontSize = fontSize;
+    text->alignment = alignment;
+    text->color = color;
+    text->raycastTarget = false;
+    return text;
+}
+
+engine::Button* UiFactory::Button(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                  engine::Vec2 size, engine::Color color) {
+    auto* img = Panel(name, parent, pos, size, color);
+    return img->gameObject()->AddComponent<engine::Button>();
+}
+
+engine::Button* UiFactory::TextButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                      engine::Vec2 size, engine::Color color, int fontSize) {
+    auto* b = Button(name, parent, pos, size, color);
+    Label("Text", b->gameObject(), {0, 0}, size, fontSize);
+    return b;
+}
+
+engine::Canvas* UiFactory::CameraCanvas(engine::GameObject* obj, const std::string& sortingLayer, int order) {
+    auto* canvas = obj->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = engine::Camera::main();
+    canvas->planeDistance = 10;
+    canvas->sortingLayerName = sortingLayer;
+    canvas->sortingOrder = order;
+    auto* scaler = obj->AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = kDesignSize;
+    scaler->matchWidthOrHeight = 0;  // the width decides on a phone held upright
+    return canvas;
+}
+
+engine::Canvas* UiFactory::LayerCanvas(engine::GameObject* obj, const std::string& sortingLayer, int order) {
+    auto* canvas = obj->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingLayerName = sortingLayer;
+    canvas->sortingOrder = order;
+    return canvas;
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/widgets/TextAnchor.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// Small builders for the UI templates, laid out in canvas units of the 640 x 1136 design size
+// (positions from the parent's centre unless the name says otherwise).
+class UiFactory {
+public:
+    static constexpr engine::Color kDimColor{0, 0, 0, 0.7f};
+    static constexpr engine::Color kWindowColor{0.98f, 0.93f, 0.82f, 1};
+    static constexpr engine::Color kBarColor{0.36f, 0.24f, 0.17f, 0.95f};
+    static constexpr engine::Color kGreenColor{0.36f, 0.72f, 0.33f, 1};
+    static constexpr engine::Color kGreyColor{0.55f, 0.55f, 0.55f, 1};
+    static constexpr engine::Color kRedColor{0.9f, 0.2f, 0.2f, 1};
+    static constexpr engine::Color kTextColor{0.25f, 0.16f, 0.1f, 1};
+
+    static engine::GameObject* Rect(const std::string& name, engine::GameObject* parent,
+                                    engine::Vec2 pos = {0, 0}, engine::Vec2 size = {100, 100});
+    // Fills its parent.
+    static engine::GameObject* Stretch(const std::string& name, engine::GameObject* parent);
+    // A full-screen dim that takes every tap under it.
+    static engine::Image* Dim(const std::string& name, engine::GameObject* parent);
+    static engine::Image* Panel(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                engine::Vec2 size, engine::Color color);
+    // A picture of the game-UI atlas at its design size; no hit target.
+    static engine::Image* Icon(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                               engine::Vec2 size, const std::string& sprite);
+    static engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                               engine::Vec2 size, int fontSize,
+                               engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                               engine::Color color = engine::Color::white());
+    static engine::Button* Button(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                  engine::Vec2 size, engine::Color color);
+    // A button with a "Text" label child.
+    static engine::Button* TextButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                      engine::Vec2 size, engine::Color color, int fontSize);
+
+    // A root canvas laid in front of the main camera, scaled to the design size.
+    static engine::Canvas* CameraCanvas(engine::GameObject* obj, const std::string& sortingLayer, int order);
+    // A nested canvas with its own sorting, so it draws over or under its neighbours.
+    static engine::Canvas* LayerCanvas(engine::GameObject* obj, const std::string& sortingLayer, int order);
+
+    static constexpr engine::Vec2 kDesignSize{640, 1136};
+};
+
+}  // namespace game
