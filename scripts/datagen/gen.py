@@ -4,7 +4,7 @@ import json, os, sys
 from curves import *
 from loc_general import GENERAL
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else "/work/main/assets"
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 DATA = os.path.join(ROOT, "Data")
 LOC = {}  # key -> (en, ko, ja)
 
