@@ -266,7 +266,9 @@ void Painter::DrawLabel(const Frame& f, const std::string& label, Color color) {
     float gw = g->w * scale, gh = g->h * scale;
     Vec2 ux = Normalized(f.ex, {1, 0}), uy = Normalized(f.ey, {0, 1});
     Frame q{f.origin + ux * ((w - gw) / 2) + uy * ((h - gh) / 2), ux * gw, uy * gh};
-    DrawRect(g, q, 0, 0, 1, 1, false, false, color);
+    // A mirrored box keeps its name readable.
+    bool mirrored = f.ex.x * f.ey.y - f.ex.y * f.ey.x < 0;
+    DrawRect(g, q, 0, 0, 1, 1, mirrored && ux.x < 0, mirrored && uy.y < 0, color);
 }
 
 void Painter::DrawText(const RenderItem& it) {
