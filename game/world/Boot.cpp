@@ -1,0 +1,67 @@
+#include "game/world/Boot.h"
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/Scene.h"
+#include "game/framework/FrameworkStandIns.h"
+#include "game/services/standins/PluginStandIns.h"
+#include "game/ui/RegisterUiTemplates.h"
+#include "game/world/FieldFactory.h"
+#include "game/world/FloorControlTemplates.h"
+#include "game/world/GameScene.h"
+#include "game/world/Landmark.h"
+#include "game/world/LayerLevelUpButton.h"
+#include "game/world/Popup_NextStage.h"
+#include "game/world/Popup_StageClear.h"
+#include "game/world/RailItem.h"
+#include "game/world/RailLayerEnd.h"
+#include "game/world/RailLayerStart.h"
+#include "game/world/RailObject.h"
+#include "game/world/SplashManager.h"
+
+namespace game {
+namespace {
+
+// No art ships: the field's skeletal figures are registered with the lengths their
+// animations play for.
+void RegisterFigureData() {
+    engine::SkeletonDataInfo worker;
+    worker.animations = {{"worker_idle", 1.f},     {"worker_waiting", 1.f}, {"card_show", 0.6f},
+                         {"worker_bake", 1.f},     {"worker_cashier", 1.f}, {"worker_chop", 1.f},
+                         {"worker_decorate", 1.f}, {"worker_grill", 1.f},   {"worker_plate", 1.f},
+                         {"worker_scoop", 1.f},    {"worker_stir", 1.f},    {"worker_wash", 1.f}};
+    engine::SkeletonData::Register("worker_SkeletonData", worker);
+    engine::SkeletonDataInfo figures;
+    figures.animations = {{"card_idle", 1.2f}, {"card_show", 0.6f}, {"guest_move", 1.f}};
+    engine::SkeletonData::Register(FieldFactory::kFigureData, figures);
+    engine::SkeletonDataInfo rail;
+    rail.animations = {{"rail_start", 1.f}, {"rail_run", 1.f}, {"rail_end", 1.f}};
+    engine::SkeletonData::Register("rail_SkeletonData", rail);
+}
+
+}  // namespace
+
+void RegisterGame() {
+    RegisterFrameworkStandIns();
+    RegisterPluginStandIns();
+    RegisterUiTemplates();
+    RegisterFigureData();
+    RailObject::RegisterTemplates();
+    RailItem::RegisterTemplate();
+    RailLayerStart::RegisterTemplate();
+    RailLayerEnd::RegisterTemplate();
+    Landmark::RegisterTemplate();
+    LayerLevelUpButton::RegisterTemplate();
+    RegisterFloorControlTemplates();
+    Popup_StageClear::RegisterTemplate();
+    Popup_NextStage::RegisterTemplate();
+    engine::SceneManager::RegisterScene(SplashManager::kBuildIndex, SplashManager::kSceneName,
+                                        SplashManager::BuildScene);
+    engine::SceneManager::RegisterScene(GameScene::kBuildIndex, GameScene::kSceneName, GameScene::BuildScene);
+}
+
+void Boot() {
+    RegisterGame();
+    engine::SceneManager::LoadSceneNow(SplashManager::kBuildIndex);
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The floor controls' pop-ups and widgets: templates and show operations.
+void RegisterFloorControlTemplates();
+
+}  // namespace game

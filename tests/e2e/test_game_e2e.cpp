@@ -1,0 +1,146 @@
+// Whole-game scenarios through the headless host: the splash into the game, the shipped first
+// stage played by taps, quit and restart, a kill in the middle of a purchase, taps under a pop-up.
+#include <gtest/gtest.h>
+
+#include "engine/platform/Notifications.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "game/data/GameManager.h"
+#include "game/data/GameUtil.h"
+#include "game/data/TableManager.h"
+#include "game/ui/GamePopup.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/HUDTopUI.h"
+#include "game/world/LayerSlotAlarm.h"
+#include "game/world/LayerSlotOpenPriceInfo.h"
+#include "game/world/Popup_StageClear.h"
+#include "game/world/SplashManager.h"
+#include "world/WorldTestSupport.h"
+
+using namespace world_test;
+
+namespace {
+
+std::string HudGold() {
+    auto* ui = game::GameUI::Instance();
+    if (!ui || !ui->hudTopUI || !ui->hudTopUI->lbGoods[1]) return "";
+    return ui->hudTopUI->lbGoods[1]->text;
+}
+
+}  // namespace
+
+TEST(GameE2E, TheSplashGoesOnIntoTheGameScene) {
+    Game g(true);
+    EXPECT_TRUE(g.host().Find("SplashManager"));
+    EXPECT_EQ(game::GameScene::Instance(), nullptr);
+    g.Advance(game::SplashManager::kSplashSeconds + 0.1);
+    ASSERT_TRUE(g.scene());
+    EXPECT_TRUE(g.scene()->isLoadComplete);
+    EXPECT_FALSE(g.host().Find("SplashManager"));
+    EXPECT_TRUE(g.host().Active("GameField/RailManager/Parent_Layer/Rail_Layer_Start"));
+}
+
+TEST(GameE2E, TheShippedFirstStagePlayedByTapsPaysForALevel) {
+    Game g(true);
+    g.Advance(game::SplashManager::kSplashSeconds + 2.2);
+    ASSERT_TRUE(g.scene());
+    auto& rec = g.record();
+    const auto& startTable = game::TableManager::Instance()._dataLayerStartValue;
+    const engine::BigInteger price = startTable.GetLevelUpPrice(1, 2);
+    ASSERT_GT(price, 0);
+    int startTaps = 0, endTaps = 0;
+    for (int step = 0; step < 3000 && rec.gold < price; ++step) {
+        if (g.start()->IsRailReady()) {
+            ASSERT_TRUE(g.TapStart());
+            ++startTaps;
+        }
+        if (g.end()->IsAlarmShown()) {
+            ASSERT_TRUE(g.TapEnd());
+            ++endTaps;
+        }
+        g.Advance(0.25);
+    }
+    EXPECT_GE(rec.gold, price);
+    // Every item reached the pool whole and every tap collected what was waiting.
+    EXPECT_EQ(rec.gold + rec.gold_end + static_cast<int>(g.rails()->GetRailItemList().size()) * 5,
+              engine::BigInteger(startTaps) * 5);
+    EXPECT_GE(endTaps, 1);
+    EXPECT_EQ(HudGold(), game::GameUtil::ConvertNumberToShort(rec.gold));
+}
+
+TEST(GameE2E, QuitThenRestartContinuesWhereThePlayerLeftOff) {
+    Assets assets;
+    WriteFixtureLine(assets);
+    Game g;
+    g.OpenFloors(1);
+    auto& rec = g.record();
+    rec.SetLayerAutoManager(0, true);
+    rec.SetLayerAutoManager(1, true);
+    rec.SetLayerAutoManager(g.end()->GetLayerOrder(), true);
+    g.start()->SetRailItem();
+    g.Advance(30);
+    ASSERT_GT(rec.gold, 0);
+    const engine::BigInteger gold = rec.gold;
+    const engine::BigInteger pool = rec.gold_end;
+
+    g.host().Quit();
+    const int64_t quitAt = engine::Clock::UtcNowTicks();
+    ASSERT_TRUE(engine::Notifications::Find(1));
+    EXPECT_EQ(engine::Notifications::Find(1)->delaySeconds, 86400);
+
+    g.host().WaitWall(600);
+    g.host().Boot();
+    // Read before the first scheduler second stores the time anew.
+    EXPECT_EQ(std::stoll(game::GameManager::LoadPlayerPrefs("Save_GameTimeData")), quitAt);
+    g.Advance(2.1);
+    EXPECT_TRUE(engine::Notifications::Scheduled().empty()) << "the start-up cancels them";
+    auto& again = g.record();
+    EXPECT_EQ(again.gold_end, pool) << "items in flight at the quit are lost, the pool is kept";
+    EXPECT_GE(again.gold, gold);
+    EXPECT_EQ(again.layerOpenCount, 1);
+    EXPECT_TRUE(g.floor(1)->IsOpenRail());
+    EXPECT_TRUE(again.GetLayerAutoManager(1));
+    // Automated, the line runs on by itself.
+    g.Advance(20);
+    EXPECT_GT(again.gold, gold);
+    engine::Notifications::Clear();
+}
+
+TEST(GameE2E, AKillDuringTheSlotAnimationLosesNeitherTheSlotNorThePayment) {
+    Assets assets;
+    WriteFixtureLine(assets);
+    Game g;
+    g.OpenFloors(1);
+    g.record().SetGold(130);
+    engine::GameObject* button = g.floor(1)->GetSlotOpenBtn(false);
+    ASSERT_TRUE(g.Tap(button->GetChild(0)->Path()));
+    auto* bubble = game::LayerSlotOpenPriceInfo::Get();
+    ASSERT_TRUE(bubble->IsShown());
+    ASSERT_TRUE(g.Tap(bubble->button->gameObject()->Path()));
+    ASSERT_TRUE(g.floor(1)->IsSlotOpening());
+    g.host().Kill();
+    g.Advance(2.1);
+    EXPECT_EQ(g.record().gold, 30);
+    EXPECT_EQ(g.floor(1)->GetOpenSlotCount(), 2);
+    EXPECT_TRUE(g.floor(1)->figure_Unit[1]->gameObject()->activeSelf());
+}
+
+TEST(GameE2E, AnOpenPopUpTakesTheTapsMeantForTheField) {
+    Assets assets;
+    WriteFixtureLine(assets);
+    Game g;
+    g.start()->ResetCoolTime(10);
+    g.WaitLoading();
+    ASSERT_TRUE(g.start()->IsRailReady());
+    auto* popup = game::GamePopup::Instance();
+    popup->ShowPopup_StageClear();
+    ASSERT_TRUE(popup->IsPopup());
+    ASSERT_TRUE(g.TapStart());
+    EXPECT_TRUE(g.start()->IsRailReady());
+    EXPECT_TRUE(g.rails()->GetRailItemList().empty());
+    popup->FindPopup<game::Popup_StageClear>()->hidePopup();
+    g.Frames(1);
+    ASSERT_TRUE(g.TapStart());
+    EXPECT_FALSE(g.start()->IsRailReady());
+    EXPECT_EQ(g.rails()->GetRailItemList().size(), 1u);
+}
