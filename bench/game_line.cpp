@@ -68,7 +68,10 @@ void BM_StartupToFirstFrameOfTheMainStage(benchmark::State& state) {
             state.SkipWithError("the stage was not built in the first frame");
     }
 }
-BENCHMARK(BM_StartupToFirstFrameOfTheMainStage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupToFirstFrameOfTheMainStage)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 void BM_FrameOfTheLargestStageAutomated(benchmark::State& state) {
     auto host = LargestStageRunning();
@@ -95,7 +98,8 @@ void BM_OneHourOfGameTimeHeadless(benchmark::State& state) {
         state.ResumeTiming();
         host->Advance(3600);
         state.PauseTiming();
-        if (game::UserData::Instance().StageData().gold <= before) state.SkipWithError("the line earned nothing");
+        if (game::UserData::Instance().StageData().gold <= before)
+            state.SkipWithError("the line earned nothing");
         host.reset();
         state.ResumeTiming();
     }

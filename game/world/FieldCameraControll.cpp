@@ -112,7 +112,8 @@ void FieldCameraControll::TapPicking() {
     } else if (name == "Figure_Slot_Unit") {
         engine::GameObject* units = obj->parent();
         engine::GameObject* floor = units ? units->parent() : nullptr;
-        if (auto* rail = floor ? floor->GetComponent<RailObject>() : nullptr) rail->SetCompleteSlot(obj->GetSiblingIndex());
+        if (auto* rail = floor ? floor->GetComponent<RailObject>() : nullptr)
+            rail->SetCompleteSlot(obj->GetSiblingIndex());
     } else if (name == "Figure_Layer_End") {
         if (auto* end = obj->GetComponentInParent<RailLayerEnd>()) end->SetRewardGold();
     } else if (name == "AdPombleCookieNPC(Clone)") {
@@ -146,12 +147,10 @@ void FieldCameraControll::MoveCamera(float targetY, bool ani, std::function<void
         return;
     }
     if (auto* box = touchBox.get()) engine::Tweens::MoveY(box, targetY, 0.4f).SetEase(engine::Ease::OutQuad);
-    engine::Tweens::MoveY(cam->transform(), targetY, 0.4f)
-        .SetEase(engine::Ease::OutQuad)
-        .OnComplete([cb] {
-            if (GameUI* ui = GameUI::Instance()) ui->CheckArrowFocus();
-            if (cb) cb();
-        });
+    engine::Tweens::MoveY(cam->transform(), targetY, 0.4f).SetEase(engine::Ease::OutQuad).OnComplete([cb] {
+        if (GameUI* ui = GameUI::Instance()) ui->CheckArrowFocus();
+        if (cb) cb();
+    });
 }
 
 }  // namespace game

@@ -7,15 +7,17 @@
 
 namespace game {
 
-engine::GameObject* FieldFactory::Node(const std::string& name, engine::GameObject* parent, engine::Vec3 localPos) {
+engine::GameObject* FieldFactory::Node(const std::string& name, engine::GameObject* parent,
+                                       engine::Vec3 localPos) {
     auto* obj = engine::GameObject::Create(name, parent);
     obj->transform()->SetLocalPosition(localPos);
     return obj;
 }
 
-engine::SpriteRenderer* FieldFactory::Box(const std::string& name, engine::GameObject* parent, engine::Vec3 localPos,
-                                          engine::Vec2 size, const std::string& atlas, const std::string& sprite,
-                                          engine::Color color, int sortingOrder, const std::string& sortingLayer) {
+engine::SpriteRenderer* FieldFactory::Box(const std::string& name, engine::GameObject* parent,
+                                          engine::Vec3 localPos, engine::Vec2 size, const std::string& atlas,
+                                          const std::string& sprite, engine::Color color, int sortingOrder,
+                                          const std::string& sortingLayer) {
     auto* obj = Node(name, parent, localPos);
     auto* r = obj->AddComponent<engine::SpriteRenderer>();
     r->SetSprite(atlas, sprite);
@@ -27,8 +29,9 @@ engine::SpriteRenderer* FieldFactory::Box(const std::string& name, engine::GameO
 }
 
 engine::SkeletonAnimation* FieldFactory::Figure(const std::string& name, engine::GameObject* parent,
-                                                engine::Vec3 localPos, engine::Vec2 size, const std::string& sprite,
-                                                engine::Color color, int sortingOrder) {
+                                                engine::Vec3 localPos, engine::Vec2 size,
+                                                const std::string& sprite, engine::Color color,
+                                                int sortingOrder) {
     // The pivot stands at the figure's feet, as the skeletons' do.
     auto* node = Node(name, parent, localPos);
     Box("Body", node, {0, size.y / 2, 0}, size, kAtlasRoom, sprite, color, sortingOrder);
@@ -43,7 +46,8 @@ engine::SpriteRenderer* FieldFactory::Body(const engine::SkeletonAnimation* figu
     return body ? body->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
-engine::BoxCollider2D* FieldFactory::Collider(engine::GameObject* obj, engine::Vec3 center, engine::Vec3 size) {
+engine::BoxCollider2D* FieldFactory::Collider(engine::GameObject* obj, engine::Vec3 center,
+                                              engine::Vec3 size) {
     auto* c = obj->AddComponent<engine::BoxCollider2D>();
     c->center = center;
     c->size = size;

@@ -21,15 +21,17 @@ public:
     // The skeletal data of the field's figures (workers, staff, guests).
     static constexpr const char* kFigureData = "field_figure_SkeletonData";
 
-    static engine::GameObject* Node(const std::string& name, engine::GameObject* parent, engine::Vec3 localPos = {});
-    static engine::SpriteRenderer* Box(const std::string& name, engine::GameObject* parent, engine::Vec3 localPos,
-                                       engine::Vec2 size, const std::string& atlas, const std::string& sprite,
-                                       engine::Color color, int sortingOrder,
+    static engine::GameObject* Node(const std::string& name, engine::GameObject* parent,
+                                    engine::Vec3 localPos = {});
+    static engine::SpriteRenderer* Box(const std::string& name, engine::GameObject* parent,
+                                       engine::Vec3 localPos, engine::Vec2 size, const std::string& atlas,
+                                       const std::string& sprite, engine::Color color, int sortingOrder,
                                        const std::string& sortingLayer = kFieldLayer);
     // A skeletal figure standing on its pivot, drawn as a box ("Body") named after its skin.
     static engine::SkeletonAnimation* Figure(const std::string& name, engine::GameObject* parent,
-                                             engine::Vec3 localPos, engine::Vec2 size, const std::string& sprite,
-                                             engine::Color color, int sortingOrder);
+                                             engine::Vec3 localPos, engine::Vec2 size,
+                                             const std::string& sprite, engine::Color color,
+                                             int sortingOrder);
     static engine::BoxCollider2D* Collider(engine::GameObject* obj, engine::Vec3 center, engine::Vec3 size);
 
     // The drawn box of a figure ("Body").

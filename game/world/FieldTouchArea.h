@@ -11,7 +11,9 @@ class FieldCameraControll;
 
 // The field itself as a touch surface: a transparent full-screen target under every widget, so
 // a widget or a pop-up over the field takes the press instead.
-class FieldTouchArea : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class FieldTouchArea : public engine::Behaviour,
+                       public engine::IPointerDownHandler,
+                       public engine::IPointerUpHandler {
 public:
     engine::Ref<FieldCameraControll> camera;
     void OnPointerDown(engine::PointerEventData& eventData) override;

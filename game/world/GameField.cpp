@@ -55,13 +55,15 @@ void GameField::setStage(int gameType, int stage) {
     if (auto* rails = railManager.get()) rails->InitRails(gameType);
     UserData::Instance().StageData().QuestData().InitStageQuestData(gameType, stage);
     if (auto* quests = questManager.get()) quests->InitStageQuestData(gameType, stage);
-    if (auto* tile = spBGTile.get()) tile->sprite = GameResources::GetAtlasSprite(GameResources::Atlas_Room_BackGround, bg);
+    if (auto* tile = spBGTile.get())
+        tile->sprite = GameResources::GetAtlasSprite(GameResources::Atlas_Room_BackGround, bg);
 }
 
 engine::GameObject* GameField::Build(engine::GameObject* parent) {
     auto* root = FieldFactory::Node("GameField", parent);
-    auto* tile = FieldFactory::Box("BG_Tile", root, {0, -12, 10}, {6.4f, 40}, GameResources::Atlas_Room_BackGround,
-                                   "bg_tile", engine::Color{0.42f, 0.36f, 0.3f, 1}, 0, "Back");
+    auto* tile =
+        FieldFactory::Box("BG_Tile", root, {0, -12, 10}, {6.4f, 40}, GameResources::Atlas_Room_BackGround,
+                          "bg_tile", engine::Color{0.42f, 0.36f, 0.3f, 1}, 0, "Back");
     auto* railsObj = FieldFactory::Node("RailManager", root);
     FieldFactory::Node("Parent_Rail", railsObj);
     FieldFactory::Node("Parent_Layer", railsObj);

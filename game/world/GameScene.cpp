@@ -181,8 +181,10 @@ void GameScene::Update() {
 
 void GameScene::OnApplicationPause(bool paused) {
     if (!isLoadComplete) return;
-    if (paused) UserData::Instance().setGameTimeTick();
-    else OfflineEarnings::setOfflineReward();
+    if (paused)
+        UserData::Instance().setGameTimeTick();
+    else
+        OfflineEarnings::setOfflineReward();
 }
 
 void GameScene::OnApplicationQuit() {
@@ -210,7 +212,8 @@ void GameScene::StartTutorialCheck() {
     const int stage = gameField ? gameField->GetStage() : record.stage;
     switch (stage) {
         case 1:
-            if (!tutorial.IsTutorial(1)) tutorial.ShowTutorial(1, record.layerOpenCount > 0 ? 12 : 1);
+            if (!tutorial.IsTutorial(1))
+                tutorial.ShowTutorial(1, record.layerOpenCount > 0 ? 12 : 1);
             else if (!tutorial.IsTutorial(5) && gameField && gameField->questManager &&
                      gameField->questManager->IsQuestAllClear())
                 tutorial.ShowTutorial(5, 1);
@@ -220,8 +223,10 @@ void GameScene::StartTutorialCheck() {
                 tutorial.ShowTutorial(14, 1);
             break;
         case 3:
-            if (!tutorial.IsTutorial(10)) tutorial.ShowTutorial(10, 1);
-            else if (!tutorial.IsTutorial(19)) tutorial.ShowTutorial(19, 1);
+            if (!tutorial.IsTutorial(10))
+                tutorial.ShowTutorial(10, 1);
+            else if (!tutorial.IsTutorial(19))
+                tutorial.ShowTutorial(19, 1);
             break;
         case 4:
             if (!tutorial.IsTutorial(11) && record.ShopData().IsShopAdBoxOpen()) tutorial.ShowTutorial(11, 1);
@@ -232,7 +237,9 @@ void GameScene::StartTutorialCheck() {
 }
 
 void GameScene::SetGameStage(int stage, bool initData, bool killAni) {
-    if (killAni) engine::Tweens::KillAll(false, {"Tutorial_Delay", "Effect_MoveUp", "Effect_Move", "piggyIcon", "cardIcon"});
+    if (killAni)
+        engine::Tweens::KillAll(false,
+                                {"Tutorial_Delay", "Effect_MoveUp", "Effect_Move", "piggyIcon", "cardIcon"});
     UserStageData& record = UserData::Instance().StageData();
     if (initData) {
         record.InitStageData();
@@ -270,14 +277,15 @@ void GameScene::SetGameChange(int newGameType) {
     SetGameStage(user.StageData().stage, false, true);
     if (gameType != 0) {
         const bool tables = TableManager::Exists();
-        if (const EventStageInfo* row = tables ? TableManager::Instance()._dataEventStage.GetInfo(gameType) : nullptr)
+        if (const EventStageInfo* row =
+                tables ? TableManager::Instance()._dataEventStage.GetInfo(gameType) : nullptr)
             PlayBgm(row->bgmName);
         if (auto* popup = gamePopup.get()) {
             if (user.GetEventStageData().IsBuyPass())
-                popup->ShowPopup_Event(E_EVENT_TYPE::PASSINFO,
-                                       tables ? TableManager::Instance()._dataEventPeriod.GetNowEventInfo(false)
-                                              : nullptr,
-                                       true);
+                popup->ShowPopup_Event(
+                    E_EVENT_TYPE::PASSINFO,
+                    tables ? TableManager::Instance()._dataEventPeriod.GetNowEventInfo(false) : nullptr,
+                    true);
             else
                 popup->ShowPopup_DoggyPass();
         }
@@ -360,8 +368,10 @@ void GameScene::TimeSecondScheduler() {
 // ---- camera ----
 
 void GameScene::MoveCamera(float posY, bool ani, std::function<void()> cb) {
-    if (auto* camera = FieldCameraControll()) camera->MoveCamera(posY, ani, std::move(cb));
-    else if (cb) cb();
+    if (auto* camera = FieldCameraControll())
+        camera->MoveCamera(posY, ani, std::move(cb));
+    else if (cb)
+        cb();
 }
 
 void GameScene::MoveCamera_TargetLayer(int layerOrder, bool ani, std::function<void()> cb) {
@@ -369,7 +379,8 @@ void GameScene::MoveCamera_TargetLayer(int layerOrder, bool ani, std::function<v
     const engine::Transform* target = nullptr;
     if (rails) {
         if (layerOrder == 99) {
-            if (RailLayerEnd* end = rails->GetLayerEnd(); end && end->objAlarm) target = end->objAlarm->transform();
+            if (RailLayerEnd* end = rails->GetLayerEnd(); end && end->objAlarm)
+                target = end->objAlarm->transform();
         } else if (layerOrder == 0) {
             if (RailObject* start = rails->GetRailStart()) target = start->transform();
         } else if (RailObject* floor = rails->GetRailObjectOrder(layerOrder - 1)) {
@@ -406,7 +417,8 @@ void GameScene::SendLocalPushList() {
                                  std::to_string(*delay) + " s does not fit, not scheduled");
             return;
         }
-        Kes_LocalPush::SendNotification(row->type, kind, row->GetTitle(), row->GetDesc(), static_cast<int>(*delay), "");
+        Kes_LocalPush::SendNotification(row->type, kind, row->GetTitle(), row->GetDesc(),
+                                        static_cast<int>(*delay), "");
     };
     auto rowTime = [&tables](E_LOCALPUSH kind) -> int64_t {
         const LocalPushInfo* row = tables._dataLocalPush.GetInfo(static_cast<int>(kind));
@@ -438,7 +450,8 @@ void GameScene::SendLocalPushList() {
     }
     send(E_LOCALPUSH::SPECIAL_GUEST, SmallerPositive(main.CardData().GetAbilityRemainTime(),
                                                      joined ? event.CardData().GetAbilityRemainTime() : 0));
-    send(E_LOCALPUSH::FORTUNE_COOKIE, withEvent(main.GetLandmark_RemainTime(), event.GetLandmark_RemainTime()));
+    send(E_LOCALPUSH::FORTUNE_COOKIE,
+         withEvent(main.GetLandmark_RemainTime(), event.GetLandmark_RemainTime()));
     send(E_LOCALPUSH::FORTUNE_COOKIE_REFRESH,
          withEvent(main.GetFortuneRefreshRemainTime(), event.GetFortuneRefreshRemainTime()));
     for (E_LOCALPUSH kind : {E_LOCALPUSH::EVENT_OFFLINE_2, E_LOCALPUSH::EVENT_OFFLINE_6}) {
@@ -510,7 +523,8 @@ void GameScene::BuildScene(engine::Scene&) {
         touchArea->camera = control;
         scene->_fieldCameraControll = control;
         if (auto* bubble = obj->Find("UI_Parent/LayerSlotOpenPriceInfo"))
-            if (!bubble->GetComponent<LayerSlotOpenPriceInfo>()) bubble->AddComponent<LayerSlotOpenPriceInfo>();
+            if (!bubble->GetComponent<LayerSlotOpenPriceInfo>())
+                bubble->AddComponent<LayerSlotOpenPriceInfo>();
     }
     if (engine::GameObject* obj = engine::Templates::Instantiate(GameUI::kTemplate)) {
         scene->gameUI = obj->GetComponent<GameUI>();

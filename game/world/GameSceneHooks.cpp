@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/data/GameTypeProvider.h"
 #include "game/data/LineFloorProvider.h"
-#include "game/data/Stage_LayerGroupInfo.h"
 #include "game/data/StageProvider.h"
+#include "game/data/Stage_LayerGroupInfo.h"
 #include "game/data/UserData.h"
 #include "game/data/UserStageData.h"
 #include "game/world/FieldCameraControll.h"
@@ -133,8 +133,10 @@ bool GameSceneHooks::IsLoadComplete() {
 int GameSceneHooks::GetStage() { return GameField::CurrentStage(); }
 
 void GameSceneHooks::MoveCamera(float posY, bool ani, std::function<void()> cb) {
-    if (GameScene* scene = GameScene::Instance()) scene->MoveCamera(posY, ani, std::move(cb));
-    else if (cb) cb();
+    if (GameScene* scene = GameScene::Instance())
+        scene->MoveCamera(posY, ani, std::move(cb));
+    else if (cb)
+        cb();
 }
 
 void GameSceneHooks::FieldTouchDown(bool isUI) {
@@ -205,7 +207,8 @@ bool GameSceneHooks::MiddleFloorCanAutomate(int order) {
 
 void GameSceneHooks::RedrawRailOpenGoldIcon() { RailOpenButton::RedrawGoldIcon(); }
 
-void GameSceneHooks::ShowSlotPrice(const engine::BigInteger& price, engine::Vec3 worldPos, std::function<void()> cb) {
+void GameSceneHooks::ShowSlotPrice(const engine::BigInteger& price, engine::Vec3 worldPos,
+                                   std::function<void()> cb) {
     if (auto* bubble = LayerSlotOpenPriceInfo::Get()) bubble->ShowSlotPrice(price, worldPos, std::move(cb));
 }
 

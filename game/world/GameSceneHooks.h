@@ -54,7 +54,8 @@ public:
     bool IsMiddleFloorOpen(int order) override;
     bool MiddleFloorCanAutomate(int order) override;
     void RedrawRailOpenGoldIcon() override;
-    void ShowSlotPrice(const engine::BigInteger& price, engine::Vec3 worldPos, std::function<void()> cb) override;
+    void ShowSlotPrice(const engine::BigInteger& price, engine::Vec3 worldPos,
+                       std::function<void()> cb) override;
     void HideSlotPrice() override;
 
     // ---- platform services ----

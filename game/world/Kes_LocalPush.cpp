@@ -31,19 +31,21 @@ void Kes_LocalPush::Init() {
 }
 
 void Kes_LocalPush::OnNotificationRevied(const engine::ScheduledNotification& data) {
-    engine::Log::Info("Notification received : " + std::to_string(data.id) + "\n" + "\n Notification received: " +
-                      "\n .Title: " + data.title + "\n .Body: " + data.text + "\n .Channel: " + data.channelId);
+    engine::Log::Info("Notification received : " + std::to_string(data.id) + "\n" +
+                      "\n Notification received: " + "\n .Title: " + data.title + "\n .Body: " + data.text +
+                      "\n .Channel: " + data.channelId);
 }
 
-void Kes_LocalPush::SendNotification(int type, E_LOCALPUSH key, const std::string& title, const std::string& text,
-                                     int addSecond, const std::string& intentData) {
+void Kes_LocalPush::SendNotification(int type, E_LOCALPUSH key, const std::string& title,
+                                     const std::string& text, int addSecond, const std::string& intentData) {
     SendNotification_AOS(type, key, title, text, addSecond, intentData);
 }
 
 void Kes_LocalPush::SendNotification_AOS(int type, E_LOCALPUSH key, const std::string& title,
-                                         const std::string& text, int addSecond, const std::string& intentData) {
-    engine::Notifications::Schedule(type != 0 ? kHighChannel : kDefaultChannel, title, text, addSecond, "icon_small",
-                                    "icon_big", intentData, static_cast<int>(key));
+                                         const std::string& text, int addSecond,
+                                         const std::string& intentData) {
+    engine::Notifications::Schedule(type != 0 ? kHighChannel : kDefaultChannel, title, text, addSecond,
+                                    "icon_small", "icon_big", intentData, static_cast<int>(key));
 }
 
 void Kes_LocalPush::RemoveAllNotification() { engine::Notifications::CancelAll(); }

@@ -20,8 +20,8 @@ public:
     static void OnNotificationRevied(const engine::ScheduledNotification& data);
     static void SendNotification(int type, E_LOCALPUSH key, const std::string& title, const std::string& text,
                                  int addSecond, const std::string& intentData);
-    static void SendNotification_AOS(int type, E_LOCALPUSH key, const std::string& title, const std::string& text,
-                                     int addSecond, const std::string& intentData);
+    static void SendNotification_AOS(int type, E_LOCALPUSH key, const std::string& title,
+                                     const std::string& text, int addSecond, const std::string& intentData);
     static void RemoveAllNotification();
 };
 

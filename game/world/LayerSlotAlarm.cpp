@@ -25,8 +25,9 @@ void LayerSlotAlarm::ShowAlarm() {
     sequence = engine::Sequence::Create();
     sequence.Append(engine::Tweens::MoveLocalY(t, initPos.y + addPosY, 0.5f).SetEase(engine::Ease::OutQuad));
     sequence.Append(engine::Tweens::MoveLocalY(t, initPos.y, 0.5f).SetEase(engine::Ease::InQuad));
-    sequence.Append(engine::Tweens::Scale(t, engine::Vec3{initScale.x + addScale.x, initScale.y + addScale.y, 1}, 0.15f)
-                        .SetEase(engine::Ease::OutQuad));
+    sequence.Append(
+        engine::Tweens::Scale(t, engine::Vec3{initScale.x + addScale.x, initScale.y + addScale.y, 1}, 0.15f)
+            .SetEase(engine::Ease::OutQuad));
     sequence.Append(engine::Tweens::Scale(t, initScale, 0.15f).SetEase(engine::Ease::InQuad));
     sequence.SetTarget(gameObject()).SetLoops(-1, engine::LoopType::Restart).Play();
     gameObject()->SetActive(true);

@@ -55,7 +55,8 @@ void LayerSlotOpenPriceInfo::ShowSlotPrice(const engine::BigInteger& newPrice, e
     engine::Tweens::Kill(gameObject());
     engine::Tweens::Scale(t, engine::Vec3{1, 1, 1}, 0.3f).SetEase(engine::Ease::OutBack);
     if (auto* icon = spIcon.get())
-        icon->SetSprite(GameManager::GetRewardIconSprite(E_REWARD::GOODS, static_cast<int>(E_GOODS::GOLD), false));
+        icon->SetSprite(
+            GameManager::GetRewardIconSprite(E_REWARD::GOODS, static_cast<int>(E_GOODS::GOLD), false));
     RedrawSlotPrice();
 }
 

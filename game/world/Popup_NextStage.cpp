@@ -25,7 +25,8 @@ namespace game {
 
 void Popup_NextStage::ShowPopup_NextStage(int newStage) {
     stage = newStage;
-    const StageInfo* row = TableManager::Exists() ? TableManager::Instance()._dataStage.GetInfo(stage) : nullptr;
+    const StageInfo* row =
+        TableManager::Exists() ? TableManager::Instance()._dataStage.GetInfo(stage) : nullptr;
     // Without the stage's row nothing else happens: the music plays on.
     if (!row) {
         hidePopup();
@@ -83,13 +84,15 @@ void Popup_NextStage::RegisterTemplate() {
     engine::Templates::Register(std::string("Popup/") + kName, [](engine::GameObject* parent) {
         auto* root = UiFactory::Stretch(kName, parent);
         UiFactory::Dim("Dim", root);
-        auto* window = UiFactory::Panel("Window", root, {0, 0}, {520, 520}, UiFactory::kWindowColor)->gameObject();
+        auto* window =
+            UiFactory::Panel("Window", root, {0, 0}, {520, 520}, UiFactory::kWindowColor)->gameObject();
         auto* stageLabel = UiFactory::Label("Label_Stage", window, {0, 200}, {480, 60}, 32,
                                             engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
         auto* icon = UiFactory::Icon("Sprite_Icon", window, {0, 40}, {160, 160}, "item");
-        auto* name = UiFactory::Label("Label_Name", window, {0, -90}, {480, 50}, 26, engine::TextAnchor::MiddleCenter,
-                                      UiFactory::kTextColor);
-        auto* open = UiFactory::TextButton("Btn_Open", window, {0, -190}, {260, 80}, UiFactory::kGreenColor, 28);
+        auto* name = UiFactory::Label("Label_Name", window, {0, -90}, {480, 50}, 26,
+                                      engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
+        auto* open =
+            UiFactory::TextButton("Btn_Open", window, {0, -190}, {260, 80}, UiFactory::kGreenColor, 28);
         if (auto* t = open->gameObject()->Find("Text"))
             if (auto* text = t->GetComponent<engine::Text>()) text->text = "OPEN";
         auto* anim = root->AddComponent<engine::Animator>();

@@ -33,10 +33,12 @@ void Popup_StageClear::ShowPopup_StageClear() {
     if (info) {
         if (auto* box = spRewardBox.get())
             box->SetSprite(GameResources::GetAtlasSprite(
-                GameResources::Atlas_StoreIcon, TableManager::Instance()._dataRewardBox.GetIconPath(info->rewardData.rIdx)));
+                GameResources::Atlas_StoreIcon,
+                TableManager::Instance()._dataRewardBox.GetIconPath(info->rewardData.rIdx)));
         if (auto* label = lbStage.get())
-            label->text = GameUtil::Format(LocalizationManager::Instance().GetLocal("str_popup_stageclear1_title"),
-                                           {std::to_string(info->idx)});
+            label->text =
+                GameUtil::Format(LocalizationManager::Instance().GetLocal("str_popup_stageclear1_title"),
+                                 {std::to_string(info->idx)});
     }
     gameObject()->SetActive(true);
 }
@@ -58,14 +60,16 @@ void Popup_StageClear::RegisterTemplate() {
     engine::Templates::Register(std::string("Popup/") + kName, [](engine::GameObject* parent) {
         auto* root = UiFactory::Stretch(kName, parent);
         UiFactory::Dim("Dim", root);
-        auto* window = UiFactory::Panel("Window", root, {0, 0}, {520, 460}, UiFactory::kWindowColor)->gameObject();
-        auto* title = UiFactory::Label("Label_Stage", window, {0, 170}, {480, 60}, 30, engine::TextAnchor::MiddleCenter,
-                                       UiFactory::kTextColor);
+        auto* window =
+            UiFactory::Panel("Window", root, {0, 0}, {520, 460}, UiFactory::kWindowColor)->gameObject();
+        auto* title = UiFactory::Label("Label_Stage", window, {0, 170}, {480, 60}, 30,
+                                       engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
         auto* box = UiFactory::Icon("Sprite_RewardBox", window, {0, 20}, {180, 180}, "box");
         auto* ok = UiFactory::TextButton("Btn_OK", window, {0, -160}, {240, 80}, UiFactory::kGreenColor, 28);
         if (auto* t = ok->gameObject()->Find("Text"))
             if (auto* text = t->GetComponent<engine::Text>()) text->text = "OK";
-        auto* cancel = UiFactory::TextButton("Btn_Cancel", window, {220, 190}, {60, 60}, UiFactory::kGreyColor, 28);
+        auto* cancel =
+            UiFactory::TextButton("Btn_Cancel", window, {220, 190}, {60, 60}, UiFactory::kGreyColor, 28);
         if (auto* t = cancel->gameObject()->Find("Text"))
             if (auto* text = t->GetComponent<engine::Text>()) text->text.assign(1, 'X');
         auto* popup = root->AddComponent<Popup_StageClear>();

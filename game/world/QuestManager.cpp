@@ -30,7 +30,9 @@ void QuestManager::Add(E_QUEST_TYPE type, const engine::BigInteger& value, int t
     if (QuestManager* q = Current()) q->AddQuestValue(type, value, target);
 }
 
-void QuestManager::InitStageQuestData(int gameType, int stage) { StandInLog::Call("QuestManager.InitStageQuestData"); }
+void QuestManager::InitStageQuestData(int gameType, int stage) {
+    StandInLog::Call("QuestManager.InitStageQuestData");
+}
 
 bool QuestManager::IsQuestAllClear() const {
     const auto& quests = UserData::Instance().StageData().QuestData();
@@ -45,7 +47,8 @@ bool QuestManager::IsStageClear() const {
     if (!scene || scene->gameType != 0 || !scene->gameField) return false;
     const StageInfo* info = scene->gameField->stageInfo;
     if (!info) return false;
-    return UserData::Instance().StageData().QuestData().GetQuestTotalClearCount() >= info->quest_require_count;
+    return UserData::Instance().StageData().QuestData().GetQuestTotalClearCount() >=
+           info->quest_require_count;
 }
 
 }  // namespace game

@@ -33,7 +33,8 @@ RailObject* RailItem::FloorAt(int order) {
 }
 
 void RailItem::SetSprite(const std::string& spriteName) {
-    if (auto* r = spItem.get()) r->sprite = GameResources::GetAtlasSprite(GameResources::Atlas_RailsItem, spriteName);
+    if (auto* r = spItem.get())
+        r->sprite = GameResources::GetAtlasSprite(GameResources::Atlas_RailsItem, spriteName);
 }
 
 void RailItem::SetRailItem(const std::string& spriteName, int sortingOrder) {
@@ -89,7 +90,9 @@ void RailItem::RailMoveTweenComplete() {
         case E_RAILITEM_STATE::RAIL_END: {
             RailObject* next = FloorAt(railOrder + 1);
             RailObject* end = m->GetRailEnd();
-            engine::Vec3 target = next ? next->pos_Start->position() : end ? end->pos_Start->position() : engine::Vec3{};
+            engine::Vec3 target = next  ? next->pos_Start->position()
+                                  : end ? end->pos_Start->position()
+                                        : engine::Vec3{};
             ++railOrder;
             if (railOrder == count) ++railOrder;
             state = E_RAILITEM_STATE::RAIL_START;
@@ -113,7 +116,8 @@ void RailItem::RailMoveTweenComplete() {
             RailObject* floor = FloorAt(railOrder);
             if (!floor) return;
             if (floor->isOpenRail) {
-                if (slotOrder < floor->slotOpenCnt && !floor->isSlotCheck[slotOrder] && railLevel == railOrder) {
+                if (slotOrder < floor->slotOpenCnt && !floor->isSlotCheck[slotOrder] &&
+                    railLevel == railOrder) {
                     floor->isSlotCheck[slotOrder] = true;
                     state = E_RAILITEM_STATE::SLOT_IN;
                     RailMove(floor->slot[slotOrder]->transform()->position(), true);
@@ -178,7 +182,9 @@ void RailItem::ResetFinalMoveItem() {
     state = E_RAILITEM_STATE::RAIL_END;
     RailObject* floor = FloorAt(railOrder);
     RailObject* end = m->GetRailEnd();
-    engine::Vec3 target = floor ? floor->pos_End->position() : end ? end->pos_Start->position() : transform()->position();
+    engine::Vec3 target = floor ? floor->pos_End->position()
+                          : end ? end->pos_Start->position()
+                                : transform()->position();
     RailMove(target, true);
 }
 
@@ -192,15 +198,18 @@ void RailItem::InitRailItem() {
 }
 
 void RailItem::WaitRailMove(bool wait) {
-    if (wait) engine::Tweens::Pause(gameObject());
-    else engine::Tweens::Play(gameObject());
+    if (wait)
+        engine::Tweens::Pause(gameObject());
+    else
+        engine::Tweens::Play(gameObject());
 }
 
 void RailItem::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject* parent) {
         auto* root = FieldFactory::Node("Rail_Item", parent);
-        auto* sprite = FieldFactory::Box("Sprite_Item", root, {0, 0.2f, 0}, {0.42f, 0.42f},
-                                         GameResources::Atlas_RailsItem, "item", engine::Color{1, 0.85f, 0.4f, 1}, 50);
+        auto* sprite =
+            FieldFactory::Box("Sprite_Item", root, {0, 0.2f, 0}, {0.42f, 0.42f},
+                              GameResources::Atlas_RailsItem, "item", engine::Color{1, 0.85f, 0.4f, 1}, 50);
         auto* item = root->AddComponent<RailItem>();
         item->spItem = sprite;
         return root;

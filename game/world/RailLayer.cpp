@@ -44,7 +44,8 @@ void RailLayer::ApplySeasonArt(engine::GameObject* root, int eventIdx, bool fall
     const std::string atlasName = GameResources::Atlas_Room_Season + n;
     const SpriteAtlas* atlas = GameResources::GetAtlas(atlasName);
     if (!atlas) return;
-    const SpriteAtlas* basic = fallbackBasic ? GameResources::GetAtlas(GameResources::Atlas_Room_Basic) : nullptr;
+    const SpriteAtlas* basic =
+        fallbackBasic ? GameResources::GetAtlas(GameResources::Atlas_Room_Basic) : nullptr;
     for (auto* r : season->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
         if (!r->sprite.valid()) continue;
         const std::string name = r->sprite.name + "_season_" + n;
@@ -54,8 +55,8 @@ void RailLayer::ApplySeasonArt(engine::GameObject* root, int eventIdx, bool fall
     }
 }
 
-engine::GameObject* RailLayer::MakeCardNone(engine::SkeletonAnimation* figure0, engine::SkeletonAnimation* figure,
-                                            engine::Vec3 size) {
+engine::GameObject* RailLayer::MakeCardNone(engine::SkeletonAnimation* figure0,
+                                            engine::SkeletonAnimation* figure, engine::Vec3 size) {
     engine::GameObject* parent = figure0 ? figure0->gameObject()->parent() : nullptr;
     if (!parent) return nullptr;
     auto* obj = engine::GameObject::Create("CardNone", parent);
@@ -75,7 +76,8 @@ engine::GameObject* RailLayer::GetCardNone(int order, bool isCreate) {
     if (order < 0 || order >= kCards) return nullptr;
     if (!cardNone_[order] && isCreate) {
         cardNone_[order] = MakeCardNone(figure_Unit[0].get(), figure_Unit[order].get(), initCardNoneSize);
-        if (cardNone_[order]) sprite_CardNone[order] = cardNone_[order]->GetComponentInChildren<engine::SpriteRenderer>(true);
+        if (cardNone_[order])
+            sprite_CardNone[order] = cardNone_[order]->GetComponentInChildren<engine::SpriteRenderer>(true);
     }
     return cardNone_[order].get();
 }
@@ -89,7 +91,8 @@ void RailLayer::RedrawCardNpc(const LayerObjectInfo* info) {
     const UserCardData& cards = UserData::Instance().StageData().CardData();
     for (int i = 0; i < kCards; ++i) {
         auto* figure = figure_Unit[i].get();
-        const int card = i < static_cast<int>(info->cardIdx.size()) ? info->cardIdx[static_cast<size_t>(i)] : -1;
+        const int card =
+            i < static_cast<int>(info->cardIdx.size()) ? info->cardIdx[static_cast<size_t>(i)] : -1;
         if (card == -1) {
             // An empty card position has no staff place at all.
             if (figure) figure->gameObject()->SetActive(false);
@@ -137,8 +140,9 @@ void RailLayer::RegisterTemplate(int layerIdx) {
         auto* layer = root->AddComponent<RailLayer>();
         const float xs[kCards] = {1.2f, 1.95f, 2.7f};
         for (int i = 0; i < kCards; ++i) {
-            auto* f = FieldFactory::Figure("Figure_Card_" + std::to_string(i), figures, {xs[i], -0.35f, 0},
-                                           {0.5f, 0.8f}, "card", engine::Color{0.6f, 0.75f, 0.95f, 1}, 10 + i);
+            auto* f =
+                FieldFactory::Figure("Figure_Card_" + std::to_string(i), figures, {xs[i], -0.35f, 0},
+                                     {0.5f, 0.8f}, "card", engine::Color{0.6f, 0.75f, 0.95f, 1}, 10 + i);
             // The middle figure faces the other way in the art.
             if (i == 1) f->transform()->SetLocalScale({-1, 1, 1});
             layer->figure_Unit[i] = f;
@@ -149,7 +153,8 @@ void RailLayer::RegisterTemplate(int layerIdx) {
 
 void RailLayer::RegisterTemplates(const Table_LayerObject& table) {
     for (const auto& row : table.GetInfos().Rows())
-        if (row.idx != 1000 && row.idx != 9999 && !engine::Templates::Has("LayerObj/Layer_" + std::to_string(row.idx)))
+        if (row.idx != 1000 && row.idx != 9999 &&
+            !engine::Templates::Has("LayerObj/Layer_" + std::to_string(row.idx)))
             RegisterTemplate(row.idx);
     if (!engine::Templates::Has(kTemplateEmpty))
         engine::Templates::Register(kTemplateEmpty, [](engine::GameObject* parent) {

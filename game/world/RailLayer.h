@@ -42,8 +42,8 @@ public:
 
     // Shared by the three kinds of floors that staff cards: the silhouette of a card position,
     // made under figure 0's parent with figure i's draw order.
-    static engine::GameObject* MakeCardNone(engine::SkeletonAnimation* figure0, engine::SkeletonAnimation* figure,
-                                            engine::Vec3 size);
+    static engine::GameObject* MakeCardNone(engine::SkeletonAnimation* figure0,
+                                            engine::SkeletonAnimation* figure, engine::Vec3 size);
     // Every sprite under "Deco/Season" of root takes its season variant on an event stage.
     static void ApplySeasonArt(engine::GameObject* root, int eventIdx, bool fallbackBasic);
 

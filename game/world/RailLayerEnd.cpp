@@ -72,7 +72,8 @@ void PlayLoop(engine::SkeletonAnimation* figure, const std::string& animation) {
 void RailLayerEnd::SetData(int order) {
     InGameUI* ui = InGameUI::Instance();
     if (ui && !pfSlotProgress.empty()) {
-        bar_ = ui->CreateUIObject(pfSlotProgress, InGameUI::E_INGAME_UI_PARENT::SLOT_PROGRESS, {0, 0, 0}, false);
+        bar_ =
+            ui->CreateUIObject(pfSlotProgress, InGameUI::E_INGAME_UI_PARENT::SLOT_PROGRESS, {0, 0, 0}, false);
         if (auto* bar = bar_.get()) {
             if (auto* fill = bar->Find("Sprite_Progress")) {
                 spSlotProgress = fill->GetComponent<engine::Image>();
@@ -82,8 +83,8 @@ void RailLayerEnd::SetData(int order) {
         }
     }
     if (ui && !pfLayerLevelUpBtn.empty())
-        if (auto* btn =
-                ui->CreateUIObject(pfLayerLevelUpBtn, InGameUI::E_INGAME_UI_PARENT::LAYER_LEVELUP, {0, 0, 0}, false))
+        if (auto* btn = ui->CreateUIObject(pfLayerLevelUpBtn, InGameUI::E_INGAME_UI_PARENT::LAYER_LEVELUP,
+                                           {0, 0, 0}, false))
             ui_btnLevelUp = btn->GetComponent<LayerLevelUpButton>();
     if (auto* guests = specialGuestManager.get()) guests->InitSpecialGuest();
     if (auto* cookie = fortuneCookie.get()) cookie->SetFortuneCookie();
@@ -130,8 +131,10 @@ void RailLayerEnd::SetData(int order) {
     if (auto* bg = spBG.get()) {
         GameField* field = Field();
         std::string name;
-        if (GameType() != 0 && field && field->eventStageInfo) name = field->eventStageInfo->bg_start;
-        else if (field && field->stageInfo) name = field->stageInfo->bg_start;
+        if (GameType() != 0 && field && field->eventStageInfo)
+            name = field->eventStageInfo->bg_start;
+        else if (field && field->stageInfo)
+            name = field->stageInfo->bg_start;
         bg->sprite = GameResources::GetAtlasSprite(GameResources::Atlas_Room_BackGround, name);
     }
 }
@@ -144,7 +147,8 @@ void RailLayerEnd::Start() {
         const std::string atlas = GameResources::Atlas_Room_Season + std::to_string(n);
         for (auto* r : goal->GetComponentsInChildren<engine::SpriteRenderer>(true))
             if (r->sprite.valid())
-                r->sprite = GameResources::GetAtlasSprite(atlas, r->sprite.name + "_season_" + std::to_string(n));
+                r->sprite =
+                    GameResources::GetAtlasSprite(atlas, r->sprite.name + "_season_" + std::to_string(n));
     }
     RailLayer::ApplySeasonArt(art, n, true);
 }
@@ -230,7 +234,8 @@ engine::BigInteger RailLayerEnd::GetEndGoldReward() const {
     const StageInfo* stage = field ? field->stageInfo : nullptr;
     engine::BigInteger gold = layerEndValueInfo->profit * engine::BigInteger(stage ? stage->profit_add : 0);
     if (totalBonusValue > 0) gold *= engine::BigInteger(totalBonusValue);
-    if (Record().GetBuffIsActive(0)) gold *= engine::BigInteger(TableManager::GetDefineValueInt("ad_boost_profit_value"));
+    if (Record().GetBuffIsActive(0))
+        gold *= engine::BigInteger(TableManager::GetDefineValueInt("ad_boost_profit_value"));
     return gold;
 }
 
@@ -259,8 +264,10 @@ void RailLayerEnd::StartTimer(float from, float seconds) {
 void RailLayerEnd::CheckAnimation() {
     const engine::BigInteger& pool = Record().gold_end;
     if (pool.Sign() > 0 && isCoolTime) {
-        if (Record().GetLayerAutoManager(endOrder)) SetRewardGold();
-        else ReadyRewardGold();
+        if (Record().GetLayerAutoManager(endOrder))
+            SetRewardGold();
+        else
+            ReadyRewardGold();
         return;
     }
     if (isCoolTimeAni || isCoolTime) return;
@@ -394,7 +401,8 @@ void RailLayerEnd::SetAutoText() {
 engine::GameObject* RailLayerEnd::GetCardNone(int order, bool isCreate) {
     if (order < 0 || order >= kCards) return nullptr;
     if (!cardNone_[order] && isCreate) {
-        cardNone_[order] = RailLayer::MakeCardNone(figure_Card[0].get(), figure_Card[order].get(), initCardNoneSize);
+        cardNone_[order] =
+            RailLayer::MakeCardNone(figure_Card[0].get(), figure_Card[order].get(), initCardNoneSize);
         if (cardNone_[order])
             sprite_CardNone[order] = cardNone_[order]->GetComponentInChildren<engine::SpriteRenderer>(true);
     }
@@ -475,23 +483,25 @@ void RailLayerEnd::RegisterTemplate() {
         floor->pfLayerLevelUpBtn = LayerLevelUpButton::kTemplate;
         auto* art = FieldFactory::Node("Room", root);
         floor->objFlip = art;
-        floor->spBG = FieldFactory::Box("BG", art, {0, 1.45f, 0}, {6.3f, 3.1f}, GameResources::Atlas_Room_BackGround,
-                                        "bg_end", engine::Color{0.82f, 0.78f, 0.7f, 1}, 0);
+        floor->spBG =
+            FieldFactory::Box("BG", art, {0, 1.45f, 0}, {6.3f, 3.1f}, GameResources::Atlas_Room_BackGround,
+                              "bg_end", engine::Color{0.82f, 0.78f, 0.7f, 1}, 0);
         auto* goal = FieldFactory::Node("Sprite_Goal_B", art);
-        FieldFactory::Box("Counter", goal, {-1.1f, 0.35f, 0}, {1.2f, 0.5f}, FieldFactory::kAtlasRoom, "goal_counter",
-                          engine::Color{0.6f, 0.45f, 0.3f, 1}, 2);
+        FieldFactory::Box("Counter", goal, {-1.1f, 0.35f, 0}, {1.2f, 0.5f}, FieldFactory::kAtlasRoom,
+                          "goal_counter", engine::Color{0.6f, 0.45f, 0.3f, 1}, 2);
         auto* deco = FieldFactory::Node("Deco", art);
         auto* season = FieldFactory::Node("Season", deco);
         FieldFactory::Box("Sign", season, {1.2f, 2.7f, 0}, {1.6f, 0.4f}, FieldFactory::kAtlasRoom, "sign_end",
                           engine::Color{0.55f, 0.35f, 0.2f, 1}, 1);
         // Near the goal on the unmirrored side; the floor mirrors it with the line.
-        auto* worker = FieldFactory::Figure("Figure_Layer_End", root, {-1.11f, 0.05f, 0}, {0.6f, 0.8f}, "worker",
-                                            engine::Color{0.95f, 0.8f, 0.6f, 1}, 40);
+        auto* worker = FieldFactory::Figure("Figure_Layer_End", root, {-1.11f, 0.05f, 0}, {0.6f, 0.8f},
+                                            "worker", engine::Color{0.95f, 0.8f, 0.6f, 1}, 40);
         worker->skeletonDataName = "worker_SkeletonData";
         FieldFactory::Collider(worker->gameObject(), {0, 0.4f, 0}, {0.8f, 0.9f, 0});
         floor->figure_Unit = worker;
         auto* alarm = FieldFactory::Box("Alarm", worker->gameObject(), {0, 1.1f, 0}, {0.4f, 0.4f},
-                                        GameResources::Atlas_GameUI, "icon_alarm", engine::Color{1, 0.35f, 0.3f, 1}, 60);
+                                        GameResources::Atlas_GameUI, "icon_alarm",
+                                        engine::Color{1, 0.35f, 0.3f, 1}, 60);
         auto* a = alarm->gameObject()->AddComponent<LayerSlotAlarm>();
         a->spriteRenderer = alarm;
         alarm->gameObject()->SetActive(false);
@@ -502,14 +512,15 @@ void RailLayerEnd::RegisterTemplate() {
         auto* cards = FieldFactory::Node("Cards", root);
         const float xs[kCards] = {0.3f, 1.05f, 1.8f};
         for (int i = 0; i < kCards; ++i)
-            floor->figure_Card[i] = FieldFactory::Figure("Figure_Card_" + std::to_string(i), cards, {xs[i], 1.1f, 0},
-                                                         {0.5f, 0.8f}, "card", engine::Color{0.6f, 0.75f, 0.95f, 1},
-                                                         10 + i);
+            floor->figure_Card[i] =
+                FieldFactory::Figure("Figure_Card_" + std::to_string(i), cards, {xs[i], 1.1f, 0},
+                                     {0.5f, 0.8f}, "card", engine::Color{0.6f, 0.75f, 0.95f, 1}, 10 + i);
         auto* guestArt = FieldFactory::Node("GuestArt", root);
         floor->parent_GuestArt = guestArt;
         floor->parent_Guest = FieldFactory::Node("Guests", guestArt);
-        auto* standing = FieldFactory::Figure("Guest_Stand", floor->parent_Guest.get(), {-2.2f, 0.05f, 0},
-                                              {0.5f, 0.8f}, "guest_stand", engine::Color{0.7f, 0.9f, 0.7f, 1}, 35);
+        auto* standing =
+            FieldFactory::Figure("Guest_Stand", floor->parent_Guest.get(), {-2.2f, 0.05f, 0}, {0.5f, 0.8f},
+                                 "guest_stand", engine::Color{0.7f, 0.9f, 0.7f, 1}, 35);
         standing->transform()->SetLocalScale({-1, 1, 1});
         floor->parent_SpecialGuest = FieldFactory::Node("SpecialGuests", guestArt);
         floor->parent_WalkGuest = FieldFactory::Node("WalkGuests", guestArt, {-1.1f, 0.05f, 0});

@@ -64,7 +64,8 @@ const Table_LayerStartValue* StartTable() {
 void RailLayerStart::SetStartData() {
     InGameUI* ui = InGameUI::Instance();
     if (ui && !pfSlotProgress.empty()) {
-        bar_ = ui->CreateUIObject(pfSlotProgress, InGameUI::E_INGAME_UI_PARENT::SLOT_PROGRESS, {0, 0, 0}, false);
+        bar_ =
+            ui->CreateUIObject(pfSlotProgress, InGameUI::E_INGAME_UI_PARENT::SLOT_PROGRESS, {0, 0, 0}, false);
         if (auto* bar = bar_.get()) {
             if (auto* fill = bar->Find("Sprite_Progress")) {
                 spSlotProgress = fill->GetComponent<engine::Image>();
@@ -74,8 +75,8 @@ void RailLayerStart::SetStartData() {
         }
     }
     if (ui && !pfLayerLevelUpBtn.empty())
-        if (auto* btn =
-                ui->CreateUIObject(pfLayerLevelUpBtn, InGameUI::E_INGAME_UI_PARENT::LAYER_LEVELUP, {0, 0, 0}, false))
+        if (auto* btn = ui->CreateUIObject(pfLayerLevelUpBtn, InGameUI::E_INGAME_UI_PARENT::LAYER_LEVELUP,
+                                           {0, 0, 0}, false))
             ui_btnLevelUp = btn->GetComponent<LayerLevelUpButton>();
 
     auto unmirror = [](engine::SkeletonAnimation* figure) {
@@ -119,8 +120,10 @@ void RailLayerStart::SetStartData() {
     if (auto* bg = spBG.get()) {
         GameField* field = Field();
         std::string name;
-        if (GameType() != 0 && field && field->eventStageInfo) name = field->eventStageInfo->bg_start;
-        else if (field && field->stageInfo) name = field->stageInfo->bg_start;
+        if (GameType() != 0 && field && field->eventStageInfo)
+            name = field->eventStageInfo->bg_start;
+        else if (field && field->stageInfo)
+            name = field->stageInfo->bg_start;
         bg->sprite = GameResources::GetAtlasSprite(GameResources::Atlas_Room_BackGround, name);
     }
 }
@@ -141,7 +144,8 @@ void RailLayerStart::SetLevel(int level, bool userSave) {
     if (userSave) Record().SetLayerLevel(kOrder, level);
     const Table_LayerStartValue* table = StartTable();
     layerStartValueInfo = table ? table->GetInfo(level) : nullptr;
-    if (!layerStartValueInfo) engine::Log::Error("RailLayerStart: no start-floor row for level " + std::to_string(level));
+    if (!layerStartValueInfo)
+        engine::Log::Error("RailLayerStart: no start-floor row for level " + std::to_string(level));
     ResetCoolTime(0);
 }
 
@@ -151,7 +155,8 @@ engine::BigInteger RailLayerStart::GetStartGold() const {
     const StageInfo* stage = field ? field->stageInfo : nullptr;
     engine::BigInteger gold(stage ? stage->startGold : 0);
     if (totalBonusValue > 0) gold *= engine::BigInteger(totalBonusValue);
-    if (Record().GetBuffIsActive(0)) gold *= engine::BigInteger(TableManager::GetDefineValueInt("ad_boost_profit_value"));
+    if (Record().GetBuffIsActive(0))
+        gold *= engine::BigInteger(TableManager::GetDefineValueInt("ad_boost_profit_value"));
     return gold;
 }
 
@@ -235,7 +240,8 @@ void RailLayerStart::SetAutoText() {
 engine::GameObject* RailLayerStart::GetCardNone(int order, bool isCreate) {
     if (order < 0 || order >= kCards) return nullptr;
     if (!cardNone_[order] && isCreate) {
-        cardNone_[order] = RailLayer::MakeCardNone(figure_Card[0].get(), figure_Card[order].get(), initCardNoneSize);
+        cardNone_[order] =
+            RailLayer::MakeCardNone(figure_Card[0].get(), figure_Card[order].get(), initCardNoneSize);
         if (cardNone_[order])
             sprite_CardNone[order] = cardNone_[order]->GetComponentInChildren<engine::SpriteRenderer>(true);
     }
@@ -314,17 +320,18 @@ void RailLayerStart::RegisterTemplate() {
                                         engine::Color{0.88f, 0.8f, 0.66f, 1}, 0);
         auto* deco = FieldFactory::Node("Deco", root);
         auto* season = FieldFactory::Node("Season", deco);
-        FieldFactory::Box("Sign", season, {-1.2f, 2.7f, 0}, {1.6f, 0.4f}, FieldFactory::kAtlasRoom, "sign_start",
-                          engine::Color{0.55f, 0.35f, 0.2f, 1}, 1);
-        auto* worker = FieldFactory::Figure("Figure_Layer_Start", root, {0.7f, 0.05f, 0}, {0.6f, 0.8f}, "worker",
-                                            engine::Color{0.95f, 0.8f, 0.6f, 1}, 40);
+        FieldFactory::Box("Sign", season, {-1.2f, 2.7f, 0}, {1.6f, 0.4f}, FieldFactory::kAtlasRoom,
+                          "sign_start", engine::Color{0.55f, 0.35f, 0.2f, 1}, 1);
+        auto* worker = FieldFactory::Figure("Figure_Layer_Start", root, {0.7f, 0.05f, 0}, {0.6f, 0.8f},
+                                            "worker", engine::Color{0.95f, 0.8f, 0.6f, 1}, 40);
         worker->skeletonDataName = "worker_SkeletonData";
         // The art faces left; the floor turns it round at set-up.
         worker->transform()->SetLocalScale({-1, 1, 1});
         FieldFactory::Collider(worker->gameObject(), {0, 0.4f, 0}, {0.8f, 0.9f, 0});
         floor->figure_Unit = worker;
-        auto* alarm = FieldFactory::Box("Alarm", root, {0.7f, 1.1f, 0}, {0.4f, 0.4f}, GameResources::Atlas_GameUI,
-                                        "icon_alarm", engine::Color{1, 0.35f, 0.3f, 1}, 60);
+        auto* alarm =
+            FieldFactory::Box("Alarm", root, {0.7f, 1.1f, 0}, {0.4f, 0.4f}, GameResources::Atlas_GameUI,
+                              "icon_alarm", engine::Color{1, 0.35f, 0.3f, 1}, 60);
         auto* a = alarm->gameObject()->AddComponent<LayerSlotAlarm>();
         a->spriteRenderer = alarm;
         alarm->gameObject()->SetActive(false);
@@ -332,9 +339,9 @@ void RailLayerStart::RegisterTemplate() {
         auto* cards = FieldFactory::Node("Cards", root);
         const float xs[kCards] = {1.2f, 1.95f, 2.7f};
         for (int i = 0; i < kCards; ++i)
-            floor->figure_Card[i] = FieldFactory::Figure("Figure_Card_" + std::to_string(i), cards, {xs[i], 1.1f, 0},
-                                                         {0.5f, 0.8f}, "card", engine::Color{0.6f, 0.75f, 0.95f, 1},
-                                                         10 + i);
+            floor->figure_Card[i] =
+                FieldFactory::Figure("Figure_Card_" + std::to_string(i), cards, {xs[i], 1.1f, 0},
+                                     {0.5f, 0.8f}, "card", engine::Color{0.6f, 0.75f, 0.95f, 1}, 10 + i);
         return root;
     });
 }

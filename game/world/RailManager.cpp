@@ -264,7 +264,8 @@ void RailManager::RedrawEndRailPos() {
     if (GameScene* scene = GameScene::Instance())
         if (FieldCameraControll* camera = scene->FieldCameraControll())
             camera->minY = end->transform()->localPosition().y - 8.2f;
-    if (auto* l = landmark.get(); l && floor && floor->pos_Landmark) l->SetPos(floor->pos_Landmark->position(), endFlip);
+    if (auto* l = landmark.get(); l && floor && floor->pos_Landmark)
+        l->SetPos(floor->pos_Landmark->position(), endFlip);
 }
 
 // ---- items ----
@@ -302,7 +303,8 @@ void RailManager::OnItemGoal(RailItem* item) {
     item->InitRailItem();
     item->gameObject()->SetActive(false);
     engine::Ref<RailItem> ref(item);
-    rail_Item_List.erase(std::remove(rail_Item_List.begin(), rail_Item_List.end(), ref), rail_Item_List.end());
+    rail_Item_List.erase(std::remove(rail_Item_List.begin(), rail_Item_List.end(), ref),
+                         rail_Item_List.end());
     rail_Item_Pool.push_back(ref);
 }
 
@@ -335,8 +337,10 @@ void RailManager::RedrawOrders() {
     for (RailItem* item : GetRailItemList()) {
         auto* r = item->spItem.get();
         if (!r) continue;
-        if (item->GetState() == RailItem::E_RAILITEM_STATE::SLOT_IN) r->sortingOrder = 49;
-        else r->sortingOrder = static_cast<int>(-50 * item->transform()->position().y) + 50;
+        if (item->GetState() == RailItem::E_RAILITEM_STATE::SLOT_IN)
+            r->sortingOrder = 49;
+        else
+            r->sortingOrder = static_cast<int>(-50 * item->transform()->position().y) + 50;
     }
 }
 

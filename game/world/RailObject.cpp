@@ -112,24 +112,27 @@ void RailObject::SetRail(int order, int idx, const std::string& railName, bool f
     InGameUI* ui = InGameUI::Instance();
     for (int i = 0; i < kStationCount; ++i) {
         engine::GameObject* widget =
-            ui ? ui->CreateUIObject(pfSlotProgress, InGameUI::E_INGAME_UI_PARENT::SLOT_PROGRESS, {0, 0, 0}, false)
+            ui ? ui->CreateUIObject(pfSlotProgress, InGameUI::E_INGAME_UI_PARENT::SLOT_PROGRESS, {0, 0, 0},
+                                    false)
                : nullptr;
         slotProgress_[i] = widget;
         if (!widget) continue;
-        if (auto* fill = widget->Find("Sprite_Progress")) spSlotProgress[i] = fill->GetComponent<engine::Image>();
+        if (auto* fill = widget->Find("Sprite_Progress"))
+            spSlotProgress[i] = fill->GetComponent<engine::Image>();
         objSlotAuto[i] = widget->Find("Label_Price");
         widget->SetActive(false);
     }
     if (ui && !pfLayerLevelUpBtn.empty())
-        if (engine::GameObject* btn =
-                ui->CreateUIObject(pfLayerLevelUpBtn, InGameUI::E_INGAME_UI_PARENT::LAYER_LEVELUP, {0, 0, 0}, false))
+        if (engine::GameObject* btn = ui->CreateUIObject(
+                pfLayerLevelUpBtn, InGameUI::E_INGAME_UI_PARENT::LAYER_LEVELUP, {0, 0, 0}, false))
             ui_btnLevelUp = btn->GetComponent<LayerLevelUpButton>();
 
     layerOrder = order;
     const int gameType = GameType();
     const int level = Record().GetLayerLevel(order, false);
     if (gameType != 0 && TableManager::Exists()) {
-        if (const LayerValueAddInfo* add = TableManager::Instance()._dataLayerValueAdd.GetInfo(gameType, order))
+        if (const LayerValueAddInfo* add =
+                TableManager::Instance()._dataLayerValueAdd.GetInfo(gameType, order))
             layerBalanceType = add->balanceType;
     }
     ReadLevelRow(level);
@@ -153,7 +156,8 @@ void RailObject::SetRail(int order, int idx, const std::string& railName, bool f
 
     if (auto parent = parent_LayerPos.get()) {
         if (auto tmpl = GameResources::GetLayerObject(idx))
-            if (engine::GameObject* art = tmpl->Instantiate(parent)) railLayer = art->GetComponent<RailLayer>();
+            if (engine::GameObject* art = tmpl->Instantiate(parent))
+                railLayer = art->GetComponent<RailLayer>();
         // The floor is not open yet at this point: its placeholder stands in for the room.
         layerEmpty = engine::Templates::Has(RailLayer::kTemplateEmpty)
                          ? engine::Templates::Instantiate(RailLayer::kTemplateEmpty, parent)
@@ -287,7 +291,8 @@ void RailObject::StartSlotTimer(int slotOrder, float from, float seconds) {
         .SetId(id)
         .OnUpdate([self, slotOrder] {
             if (!self) return;
-            if (auto* fill = self->spSlotProgress[slotOrder].get()) fill->SetFillAmount(self->slotAniTimer[slotOrder]);
+            if (auto* fill = self->spSlotProgress[slotOrder].get())
+                fill->SetFillAmount(self->slotAniTimer[slotOrder]);
         })
         .OnComplete([self, slotOrder] {
             if (self) self->SetReadySlot(slotOrder);
@@ -351,7 +356,8 @@ void RailObject::SetCompleteSlot(int slotOrder) {
 engine::BigInteger RailObject::GetLayerGold(bool isOffLineBuff) const {
     if (!layerLevelInfo || !TableManager::Exists()) return {};
     engine::BigInteger gold = layerLevelInfo->profit;
-    const LayerValueAddInfo* add = TableManager::Instance()._dataLayerValueAdd.GetInfo(GameType(), layerOrder);
+    const LayerValueAddInfo* add =
+        TableManager::Instance()._dataLayerValueAdd.GetInfo(GameType(), layerOrder);
     // A floor without its position row earns nothing rather than an unscaled amount.
     if (!add) return {};
     gold *= engine::BigInteger(add->profit_add);
@@ -380,7 +386,8 @@ E_LAYER_AUTO RailObject::IsCanAuto(bool isCheck) const {
         if (field && field->stageInfo) need = field->stageInfo->GetAutoLv(layerOrder);
     } else if (layerType == E_LAYER_TYPE::SIDE) {
         if (TableManager::Exists())
-            if (const LayerValueAddInfo* add = TableManager::Instance()._dataLayerValueAdd.GetInfo(gameType, layerOrder))
+            if (const LayerValueAddInfo* add =
+                    TableManager::Instance()._dataLayerValueAdd.GetInfo(gameType, layerOrder))
                 need = add->GetAutoLevel(GetLevel());
     } else if (field && field->eventStageInfo) {
         need = field->eventStageInfo->GetAutoLevel(GetLevel(), layerType == E_LAYER_TYPE::START);
@@ -416,12 +423,14 @@ void RailObject::ResetCoolTime(int slotOrder) {
 // ---- slot purchase ----
 
 bool RailObject::IsSlotBuyEnabled() const {
-    return GameType() != 0 || GameField::CurrentStage() >= TableManager::GetDefineValueInt("slot_start_stage");
+    return GameType() != 0 ||
+           GameField::CurrentStage() >= TableManager::GetDefineValueInt("slot_start_stage");
 }
 
 engine::BigInteger RailObject::GetSlotOpenPrice() const {
     if (!TableManager::Exists()) return -1;
-    const LayerValueAddInfo* add = TableManager::Instance()._dataLayerValueAdd.GetInfo(GameType(), layerOrder);
+    const LayerValueAddInfo* add =
+        TableManager::Instance()._dataLayerValueAdd.GetInfo(GameType(), layerOrder);
     return add ? add->GetSlotOpenPrice(slotOpenCnt - 1) : engine::BigInteger(-1);
 }
 
@@ -657,10 +666,11 @@ constexpr float kUnitY = 0.05f;
 constexpr float kRoomY = 1.45f;
 constexpr float kGoalX = -1.78f;
 
-engine::SkeletonAnimation* RailFigure(engine::GameObject* parent, float fromX, float toX, const std::string& sprite) {
+engine::SkeletonAnimation* RailFigure(engine::GameObject* parent, float fromX, float toX,
+                                      const std::string& sprite) {
     auto* node = FieldFactory::Node("Rail", parent, {(fromX + toX) / 2, 0, 0});
-    FieldFactory::Box("Body", node, {0, -0.06f, 0}, {std::fabs(toX - fromX) + 0.3f, 0.12f}, FieldFactory::kAtlasRoom,
-                      sprite, engine::Color{0.35f, 0.3f, 0.28f, 1}, 20);
+    FieldFactory::Box("Body", node, {0, -0.06f, 0}, {std::fabs(toX - fromX) + 0.3f, 0.12f},
+                      FieldFactory::kAtlasRoom, sprite, engine::Color{0.35f, 0.3f, 0.28f, 1}, 20);
     auto* figure = node->AddComponent<engine::SkeletonAnimation>();
     figure->skeletonDataName = "rail_SkeletonData";
     return figure;
@@ -678,8 +688,8 @@ void RailObject::RegisterTemplates() {
         auto* rail = root->AddComponent<RailObject>();
         rail->pfLayerLevelUpBtn = LayerLevelUpButton::kTemplate;
         auto* flip = FieldFactory::Node("FlipObj", root);
-        FieldFactory::Box("Rail_Cap", flip, {kEntryX + 0.1f, -0.06f, 0}, {0.2f, 0.3f}, FieldFactory::kAtlasRoom,
-                          "rail_cap", engine::Color{0.25f, 0.2f, 0.2f, 1}, 21);
+        FieldFactory::Box("Rail_Cap", flip, {kEntryX + 0.1f, -0.06f, 0}, {0.2f, 0.3f},
+                          FieldFactory::kAtlasRoom, "rail_cap", engine::Color{0.25f, 0.2f, 0.2f, 1}, 21);
         rail->flipObj = flip;
         auto* layer = FieldFactory::Node("Parent_Layer", root);
         rail->parent_Layer = layer;
@@ -701,8 +711,8 @@ void RailObject::RegisterTemplates() {
         auto* units = FieldFactory::Node("Units", root);
         for (int i = 0; i < kStationCount; ++i) {
             const float x = kStationX0 - kStationStep * static_cast<float>(i);
-            auto* unit = FieldFactory::Figure("Figure_Slot_Unit", units, {x, kUnitY, 0}, {0.6f, 0.8f}, "worker",
-                                              engine::Color{0.95f, 0.8f, 0.6f, 1}, 40);
+            auto* unit = FieldFactory::Figure("Figure_Slot_Unit", units, {x, kUnitY, 0}, {0.6f, 0.8f},
+                                              "worker", engine::Color{0.95f, 0.8f, 0.6f, 1}, 40);
             unit->skeletonDataName = "worker_SkeletonData";
             FieldFactory::Collider(unit->gameObject(), {0, 0.4f, 0}, {0.7f, 0.8f, 0});
             rail->figure_Unit[i] = unit;
@@ -742,15 +752,15 @@ void RailObject::RegisterTemplates() {
         rail->pos_Start = Point("Pos_Start", layer, kEntryX);
         rail->pos_End = Point("Pos_End", layer, kGoalX);
         rail->pos_End_Layer = Point("Pos_End_Layer", layer, kCenterX);
-        FieldFactory::Box("Goal", layer, {kGoalX, 0.1f, 0}, {0.5f, 0.3f}, FieldFactory::kAtlasRoom, "rail_goal",
-                          engine::Color{0.85f, 0.65f, 0.2f, 1}, 21);
+        FieldFactory::Box("Goal", layer, {kGoalX, 0.1f, 0}, {0.5f, 0.3f}, FieldFactory::kAtlasRoom,
+                          "rail_goal", engine::Color{0.85f, 0.65f, 0.2f, 1}, 21);
         return root;
     });
 
     engine::Templates::Register(kTemplateSlotProgress, [](engine::GameObject* parent) {
         auto* root = UiFactory::Rect("Slot_Progress", parent, {0, 0}, {110, 22});
-        UiFactory::Panel("BG", root, {0, 0}, {110, 22}, engine::Color{0.15f, 0.12f, 0.1f, 0.85f})->raycastTarget =
-            false;
+        UiFactory::Panel("BG", root, {0, 0}, {110, 22}, engine::Color{0.15f, 0.12f, 0.1f, 0.85f})
+            ->raycastTarget = false;
         auto* fill = UiFactory::Panel("Sprite_Progress", root, {0, 0}, {104, 16}, UiFactory::kGreenColor);
         fill->raycastTarget = false;
         fill->type = engine::ImageType::Filled;
@@ -766,7 +776,8 @@ void RailObject::RegisterTemplates() {
     engine::Templates::Register(kTemplateSlotOpenBtn, [](engine::GameObject* parent) {
         auto* root = UiFactory::Rect("Slot_OpenBtn", parent, {0, 0}, {64, 64});
         auto* button = UiFactory::TextButton("Btn_Open", root, {0, 0}, {64, 64}, UiFactory::kGreyColor, 36);
-        auto* mark = UiFactory::Panel("Mark", button->gameObject(), {24, 24}, {18, 18}, UiFactory::kGreenColor);
+        auto* mark =
+            UiFactory::Panel("Mark", button->gameObject(), {24, 24}, {18, 18}, UiFactory::kGreenColor);
         mark->raycastTarget = false;
         // The mark is the button's first child: the affordable sign.
         mark->gameObject()->SetAsFirstSibling();
@@ -778,8 +789,8 @@ void RailObject::RegisterTemplates() {
 
     engine::Templates::Register(kTemplateAddEffect, [](engine::GameObject* parent) {
         auto* root = FieldFactory::Node("Effect_SlotOpen", parent);
-        FieldFactory::Box("Sprite", root, {0, 0, 0}, {1.0f, 1.0f}, GameResources::Atlas_GameUI, "eff_slot_open",
-                          engine::Color{1, 0.95f, 0.5f, 0.8f}, 0, "Effect");
+        FieldFactory::Box("Sprite", root, {0, 0, 0}, {1.0f, 1.0f}, GameResources::Atlas_GameUI,
+                          "eff_slot_open", engine::Color{1, 0.95f, 0.5f, 0.8f}, 0, "Effect");
         return root;
     });
 }

@@ -6,6 +6,8 @@ namespace game {
 
 void SpecialGuestManager::InitSpecialGuest() { StandInLog::Call("SpecialGuestManager.InitSpecialGuest"); }
 void SpecialGuestManager::RedrawPosAll() { StandInLog::Call("SpecialGuestManager.RedrawPosAll"); }
-void SpecialGuestManager::RedrawSpecialGuest(int) { StandInLog::Call("SpecialGuestManager.RedrawSpecialGuest"); }
+void SpecialGuestManager::RedrawSpecialGuest(int) {
+    StandInLog::Call("SpecialGuestManager.RedrawSpecialGuest");
+}
 
 }  // namespace game

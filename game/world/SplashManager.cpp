@@ -37,8 +37,8 @@ void SplashManager::BuildScene(engine::Scene&) {
     auto* root = engine::GameObject::CreateUI("Canvas_Splash");
     UiFactory::CameraCanvas(root, "UI", 0);
     UiFactory::Icon("Logo", root, {0, 120}, {360, 240}, "img_logo");
-    auto* title = UiFactory::Label("Label_Title", root, {0, -80}, {560, 60}, 36, engine::TextAnchor::MiddleCenter,
-                                   UiFactory::kTextColor);
+    auto* title = UiFactory::Label("Label_Title", root, {0, -80}, {560, 60}, 36,
+                                   engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
     title->text = "Marrowfield";
     auto* start = UiFactory::TextButton("Btn_Start", root, {0, -260}, {300, 90}, UiFactory::kGreenColor, 30);
     if (auto* t = start->gameObject()->Find("Text"))

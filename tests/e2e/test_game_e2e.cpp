@@ -1,6 +1,11 @@
 // Whole-game scenarios through the headless host: the splash into the game, the shipped first
 // stage played by taps, quit and restart, a kill in the middle of a purchase, taps under a pop-up.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/platform/Notifications.h"
 #include "engine/widgets/Button.h"
@@ -77,8 +82,8 @@ TEST(GameE2E, QuitThenRestartContinuesWhereThePlayerLeftOff) {
     rec.SetLayerAutoManager(0, true);
     rec.SetLayerAutoManager(1, true);
     rec.SetLayerAutoManager(g.end()->GetLayerOrder(), true);
-    g.start()->SetRailItem();
-    g.Advance(30);
+    g.LaunchNow();
+    g.Advance(8);
     ASSERT_GT(rec.gold, 0);
     const engine::BigInteger gold = rec.gold;
     const engine::BigInteger pool = rec.gold_end;
@@ -101,7 +106,7 @@ TEST(GameE2E, QuitThenRestartContinuesWhereThePlayerLeftOff) {
     EXPECT_TRUE(g.floor(1)->IsOpenRail());
     EXPECT_TRUE(again.GetLayerAutoManager(1));
     // Automated, the line runs on by itself.
-    g.Advance(20);
+    g.Advance(9);
     EXPECT_GT(again.gold, gold);
     engine::Notifications::Clear();
 }
@@ -143,4 +148,29 @@ TEST(GameE2E, AnOpenPopUpTakesTheTapsMeantForTheField) {
     ASSERT_TRUE(g.TapStart());
     EXPECT_FALSE(g.start()->IsRailReady());
     EXPECT_EQ(g.rails()->GetRailItemList().size(), 1u);
+}
+
+TEST(GameE2E, ThePlayProgramRunsTheLineAndContinuesAfterARestart) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mf-play-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dir = pattern;
+    const std::string start = "GameField/RailManager/Parent_Layer/Rail_Layer_Start/Figure_Layer_Start";
+    const std::string end = "GameField/RailManager/Parent_Layer/Rail_Layer_End/Figure_Layer_End";
+    const std::string gold = "GameUI/Parent_Top/HUDTopUI/Goods/Goods_Gold/Text";
+    // The splash, then the game scene and its loading overlay; the first item is ready by then.
+    std::ofstream(dir / "play.txt") << "advance 7\n"
+                                    << "tap " << start << "\n"
+                                    << "advance 20\n"
+                                    << "tap " << end << "\n"
+                                    << "advance 1\n"
+                                    << "expect-text " << gold << " 5\n"
+                                    << "restart\n"
+                                    << "advance 7\n"
+                                    << "expect-text " << gold << " 5\n";
+    const std::string command = std::string(MF_APP_PATH) + " --headless --data-dir " +
+                                (dir / "data").string() + " --clock 2026-03-04T10:00:00Z --script " +
+                                (dir / "play.txt").string() + " > " + (dir / "out.txt").string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }

@@ -150,15 +150,15 @@ inline void WriteFixtureLine(const Assets& a, const char* railSpeed = kFastSpeed
 
 // Ride lengths of the fixture line in frames (100 a unit), from the templates' way points.
 namespace ride {
-constexpr int kStartRail = 276;    // start rail, entry to exit
-constexpr int kFirstDrop = 200;    // down to the first floor
-constexpr int kToStation0 = 100;   // entry to station 0
-constexpr int kStation = 100;      // station to station
-constexpr int kSlot = 35;          // station into its slot, or back out
-constexpr int kToExit = 122;       // station 3 to the exit
-constexpr int kDrop = 333;         // exit down to the next entry
-constexpr int kToGoal = 150;       // end rail entry to the goal
-constexpr int kWork = 60;          // a worker's 1 s at level 1
+constexpr int kStartRail = 276;   // start rail, entry to exit
+constexpr int kFirstDrop = 200;   // down to the first floor
+constexpr int kToStation0 = 100;  // entry to station 0
+constexpr int kStation = 100;     // station to station
+constexpr int kSlot = 35;         // station into its slot, or back out
+constexpr int kToExit = 122;      // station 3 to the exit
+constexpr int kDrop = 333;        // exit down to the next entry
+constexpr int kToGoal = 150;      // end rail entry to the goal
+constexpr int kWork = 60;         // a worker's 1 s at level 1
 }  // namespace ride
 
 // Plays of a sound key since the last ClearHistory.

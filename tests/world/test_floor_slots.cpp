@@ -60,7 +60,8 @@ TEST_F(FloorSlots, AWorkerTimerCarriesItsIdAndPaysOnTheTap) {
     EXPECT_EQ(Quest(game::E_QUEST_TYPE::GOLD_GET_LAYER_TARGET, 1), 60);
     EXPECT_EQ(Quest(game::E_QUEST_TYPE::GOLD_GET_LAYER_TARGET_ACC, 1), 60);
     EXPECT_EQ(Quest(game::E_QUEST_TYPE::LAYER_COMPLETE_TARGET, 1), 1);
-    EXPECT_EQ(Quest(game::E_QUEST_TYPE::LAYER_COMPLETE_TARGET, 0), 1) << "the launch counts for the start floor";
+    EXPECT_EQ(Quest(game::E_QUEST_TYPE::LAYER_COMPLETE_TARGET, 0), 1)
+        << "the launch counts for the start floor";
 }
 
 TEST_F(FloorSlots, ALevelChangeKeepsTheTimersShareOfProgress) {
@@ -80,7 +81,8 @@ TEST_F(FloorSlots, ALevelChangeKeepsTheTimersShareOfProgress) {
     EXPECT_TRUE(floor->IsRailSlotReady());
     EXPECT_FALSE(engine::Tweens::IsTweening("1_SlotTimer_0"));
     ASSERT_TRUE(g.TapWorker(1, 0));
-    EXPECT_EQ(g.rails()->GetRailItemList().front()->GetGold(), 5 + 60) << "paid at the level it has on the tap";
+    EXPECT_EQ(g.rails()->GetRailItemList().front()->GetGold(), 5 + 60)
+        << "paid at the level it has on the tap";
 }
 
 TEST_F(FloorSlots, TheStartFloorRetimesItsCoolTimeAndIgnoresLevelUpsWhileReady) {
@@ -147,8 +149,8 @@ TEST_F(FloorSlots, TheCardBonusMultipliesTheFloorsGoldByPositionNotGrade) {
     EXPECT_EQ(floor->GetLayerCardTotalBonusValue(), 1);
     EXPECT_EQ(floor->GetLayerGold(false), 60);
     auto& cards = g.record().CardData();
+    // The card record tells the line, which refreshes the floor the card staffs.
     cards.SetLevel(102, 1);
-    floor->RefreshLayerCardBonusValue();
     const auto& upgrade = game::TableManager::Instance()._dataCardUpgrade;
     const int bonus = upgrade.GetInfo(2, 1)->bonusValue;
     EXPECT_EQ(floor->GetLayerCardTotalBonusValue(), bonus);
@@ -250,8 +252,8 @@ TEST_F(FloorSlots, CardPositionsWithoutACardMakeNoStaffPlaceOnAnyFloor) {
         assets.PatchRow("LayerObject", "idx", kind, [](engine::Json& row) { row["card_2"] = "-1"; });
     Game g;
     g.OpenFloors(1);
+    // A new card is shown on its floor through the line's card redraw.
     g.record().CardData().SetLevel(101, 1);
-    g.rails()->RedrawCardNpc(101);
     auto* art = g.floor(1)->railLayer.get();
     ASSERT_TRUE(art);
     EXPECT_TRUE(art->GetCardNone(0, false));

@@ -13,6 +13,7 @@
 #include "engine/platform/Notifications.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
+#include "game/data/EventPeriodInfo.h"
 #include "game/data/GameManager.h"
 #include "game/data/GameUtil.h"
 #include "game/data/SoundManager.h"
@@ -21,7 +22,6 @@
 #include "game/data/UserQuestData.h"
 #include "game/data/UserShopData.h"
 #include "game/services/Kes_Firebase.h"
-#include "game/data/EventPeriodInfo.h"
 #include "game/ui/GamePopup.h"
 #include "game/ui/IUiTutorial.h"
 #include "game/ui/PopupShows.h"
@@ -103,13 +103,14 @@ TEST_F(GameSceneTest, PauseStoresTheLeaveTimeAndResumeChecksOfflineEarnings) {
     Game g;
     const int checks = game::StandInLog::Count("UserData.setOfflineReward");
     g.host().Pause();
-    EXPECT_EQ(std::stoll(game::GameManager::LoadPlayerPrefs("Save_GameTimeData")), engine::Clock::UtcNowTicks());
+    EXPECT_EQ(std::stoll(game::GameManager::LoadPlayerPrefs("Save_GameTimeData")),
+              engine::Clock::UtcNowTicks());
     g.host().WaitWall(3600);
     g.host().Resume();
     EXPECT_EQ(game::StandInLog::Count("UserData.setOfflineReward"), checks + 1);
 }
 
-TEST_F(GameSceneTest, QuitSchedulesTheNotificationsThatFitAndKillsEveryTween) {
+TEST_F(GameSceneTest, QuitSchedulesTheNotificationsThatFit) {
     engine::LogCapture log;
     Game g;
     g.host().Quit();
@@ -137,7 +138,8 @@ TEST_F(GameSceneTest, TheAdBoxNotificationTakesTheSoonerBoxAndAtLeastThirtySecon
         int main, event;
         std::optional<double> delay;
     };
-    for (const Case& c : {Case{10, 0, 30.0}, Case{0, 500, 500.0}, Case{400, 500, 400.0}, Case{0, 0, std::nullopt}}) {
+    for (const Case& c :
+         {Case{10, 0, 30.0}, Case{0, 500, 500.0}, Case{400, 500, 400.0}, Case{0, 0, std::nullopt}}) {
         mainShop.shopAdTime = game::GameUtil::GetNowTimeSec() + c.main;
         eventShop.shopAdTime = game::GameUtil::GetNowTimeSec() + c.event;
         engine::Notifications::CancelAll();
@@ -182,10 +184,11 @@ TEST(GameVersion, DottedVersionsCompareNumberByNumber) {
         const char* remote;
         bool notice;
     };
-    for (const Case& c : {Case{"1.9.9", "2.0", true}, Case{"2.0", "1.9.9", false}, Case{"1.0.3", "1.0.3", true},
-                          Case{"1.10", "1.9", false}, Case{"1.9", "1.10", true}, Case{"1.0", "1.0.0", true},
-                          Case{"1.0.1", "1.0", false}, Case{"x.1", "0.1", true}})
-        EXPECT_EQ(game::GameScene::IsVersionAtOrBelow(c.local, c.remote), c.notice) << c.local << " vs " << c.remote;
+    for (const Case& c : {Case{"1.9.9", "2.0", true}, Case{"2.0", "1.9.9", false},
+                          Case{"1.0.3", "1.0.3", true}, Case{"1.10", "1.9", false}, Case{"1.9", "1.10", true},
+                          Case{"1.0", "1.0.0", true}, Case{"1.0.1", "1.0", false}, Case{"x.1", "0.1", true}})
+        EXPECT_EQ(game::GameScene::IsVersionAtOrBelow(c.local, c.remote), c.notice)
+            << c.local << " vs " << c.remote;
 }
 
 TEST_F(GameSceneTest, AnEmptyRemoteVersionShowsNoNotice) {
@@ -198,16 +201,25 @@ TEST_F(GameSceneTest, AnEmptyRemoteVersionShowsNoNotice) {
 
 TEST_F(GameSceneTest, AnEventStageIsPlayedOnItsOwnRecordAndPricedFromTheMainRow) {
     std::vector<std::pair<std::string, game::AnalyticsParams>> events;
-    game::Kes_Firebase::SetEventSink(
-        [&](const std::string& name, const game::AnalyticsParams& params) { events.emplace_back(name, params); });
+    game::Kes_Firebase::SetEventSink([&](const std::string& name, const game::AnalyticsParams& params) {
+        events.emplace_back(name, params);
+    });
     Game g;
     auto& user = game::UserData::Instance();
     user.GetMainStageData().SetGold(77);
     const int64_t before = engine::Clock::UtcNowTicks();
     g.Advance(1);
+    // The mode change kills every tween but those of the effects and the tutorial's delay.
+    engine::Tween::Timer(30).SetId("cardIcon");
+    engine::Tween::Timer(30).SetId("Effect_Move");
+    engine::Tween::Timer(30).SetId("Some_Ani");
     g.scene()->SetGameChange(1);
+    EXPECT_TRUE(engine::Tweens::IsTweening("cardIcon"));
+    EXPECT_TRUE(engine::Tweens::IsTweening("Effect_Move"));
+    EXPECT_FALSE(engine::Tweens::IsTweening("Some_Ani"));
     EXPECT_EQ(g.scene()->gameType, 1);
-    EXPECT_EQ(std::stoll(game::GameManager::LoadPlayerPrefs("Save_GameTimeData")), engine::Clock::UtcNowTicks());
+    EXPECT_EQ(std::stoll(game::GameManager::LoadPlayerPrefs("Save_GameTimeData")),
+              engine::Clock::UtcNowTicks());
     EXPECT_GT(engine::Clock::UtcNowTicks(), before);
     EXPECT_EQ(user.GetEventStageData().eventIdx, 1);
     EXPECT_EQ(&g.record(), static_cast<game::UserStageData*>(&user.GetEventStageData()));
@@ -221,7 +233,8 @@ TEST_F(GameSceneTest, AnEventStageIsPlayedOnItsOwnRecordAndPricedFromTheMainRow)
     EXPECT_EQ(g.rails()->GetTable_Balance_End()->balanceType, 102);
     ASSERT_TRUE(g.rails()->GetTable_Balance_Layer(103));
     EXPECT_EQ(game::SoundManager::Instance()->BgmPlayer()->clip->name, "bgm_season_01");
-    auto it = std::find_if(events.begin(), events.end(), [](auto& e) { return e.first == "m_eventstage_start"; });
+    auto it =
+        std::find_if(events.begin(), events.end(), [](auto& e) { return e.first == "m_eventstage_start"; });
     ASSERT_NE(it, events.end());
     EXPECT_EQ(it->second, (game::AnalyticsParams{{"season", "001"}}));
 
@@ -274,9 +287,7 @@ TEST_F(GameSceneTest, TheStageClearMovesOnAndClosesItsPopUpOnce) {
     EXPECT_EQ(rec.layerOpenCount, 0);
     EXPECT_EQ(quests.GetQuestTotalClearCount(), 0);
     EXPECT_LT(rec.gold, 999) << "the new stage starts from zero gold (plus the box)";
-    // The next-stage pop-up waits in the queue behind the reward box.
-    g.Frames(2);
-    (void)closes;
+    EXPECT_EQ(g.scene()->gameField->GetStage(), 2);
 }
 
 TEST_F(GameSceneTest, TheNextStagePopUpChecksItsRowBeforeItStopsTheMusic) {
@@ -347,7 +358,7 @@ TEST_F(GameSceneTest, TheEventPopUpIsOfferedFromTheEventStartStage) {
         return root;
     });
     game::PopupShows::Popup_Event_ShowPopup_Event = [&](game::PopupBase& p, game::E_EVENT_TYPE type,
-                                                         const game::EventPeriodInfo* info) {
+                                                        const game::EventPeriodInfo* info) {
         offered.emplace_back(type, info ? info->idx : 0);
         p.hidePopup();
     };
@@ -365,7 +376,8 @@ TEST_F(GameSceneTest, TheEventPopUpIsOfferedFromTheEventStartStage) {
     g.scene()->CheckEventPopup(true);
     g.Frames(1);
     EXPECT_EQ(offered, (std::vector<std::pair<game::E_EVENT_TYPE, int>>{{game::E_EVENT_TYPE::ENTER, 1},
-                                                                          {game::E_EVENT_TYPE::ENTER, 1}}));
+                                                                        {game::E_EVENT_TYPE::ENTER, 1}}));
     // The registry outlives the run: a template that makes nothing is as good as none.
-    engine::Templates::Register("Popup/Popup_Seasonal", [](engine::GameObject*) -> engine::GameObject* { return nullptr; });
+    engine::Templates::Register("Popup/Popup_Seasonal",
+                                [](engine::GameObject*) -> engine::GameObject* { return nullptr; });
 }

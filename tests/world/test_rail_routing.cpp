@@ -25,7 +25,8 @@ protected:
         WriteFixtureLine(assets, kExactSpeed);
         assets.PatchRow("Stage_LayerGroup", "group", "91", [](engine::Json& row) {
             row["obj_1_idx"] = "1";
-            for (const char* k : {"obj_2_idx", "obj_3_idx", "obj_4_idx", "obj_5_idx", "obj_6_idx", "obj_7_idx"})
+            for (const char* k :
+                 {"obj_2_idx", "obj_3_idx", "obj_4_idx", "obj_5_idx", "obj_6_idx", "obj_7_idx"})
                 row[k] = "-1";
         });
         assets.PatchRow("Stage", "idx", "1", [](engine::Json& row) { row["layer_obj_group"] = "91"; });
