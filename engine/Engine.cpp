@@ -39,7 +39,7 @@ void RunPhase(FramePhase p) {
 void CollectBehaviours(GameObject* g, std::vector<Behaviour*>& out) {
     if (!g->activeSelf() || g->IsDestroying()) return;
     for (auto& c : g->Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled() && b->enableCalled() && !b->IsDestroying())
+        if (auto* b = c->asBehaviour(); b && b->enabled() && b->enableCalled() && !b->IsDestroying())
             out.push_back(b);
     for (int i = 0; i < g->childCount(); ++i) CollectBehaviours(g->GetChild(i), out);
 }

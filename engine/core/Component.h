@@ -8,6 +8,7 @@
 namespace engine {
 
 class GameObject;
+class Behaviour;
 class Transform;
 class RectTransform;
 class Routine;
@@ -23,9 +24,13 @@ public:
     T* GetComponent() const;
     std::string TypeName() const override;
 
+    // The behaviour this component is, found once when it is added (frames walk many components).
+    Behaviour* asBehaviour() const { return asBehaviour_; }
+
 protected:
     friend class GameObject;
     GameObject* go_ = nullptr;
+    Behaviour* asBehaviour_ = nullptr;
 };
 
 // The engine's script component.

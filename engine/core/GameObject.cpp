@@ -368,6 +368,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 Component* GameObject::AddComponentRaw(std::unique_ptr<Component> c) {
     c->go_ = this;
+    c->asBehaviour_ = dynamic_cast<Behaviour*>(c.get());
     Component* raw = c.get();
     if (auto* t = dynamic_cast<Transform*>(raw)) {
         // A RectTransform replaces the plain transform, keeping its values.
