@@ -1,4 +1,8 @@
 #include "game/world/RailLayer.h"
+#include "game/data/Card_UpgradeInfo.h"
+#include "game/data/TableManager.h"
+#include <algorithm>
+#include <climits>
 
 #include <cmath>
 
@@ -72,56 +76,78 @@ engine::GameObject* RailLayer::MakeCardNone(engine::SkeletonAnimation* figure0,
     return obj;
 }
 
-engine::GameObject* RailLayer::GetCardNone(int order, bool isCreate) {
-    if (order < 0 || order >= kCards) return nullptr;
-    if (!cardNone_[order] && isCreate) {
-        cardNone_[order] = MakeCardNone(figure_Unit[0].get(), figure_Unit[order].get(), initCardNoneSize);
-        if (cardNone_[order])
-            sprite_CardNone[order] = cardNone_[order]->GetComponentInChildren<engine::SpriteRenderer>(true);
+int RailLayer::CardBonus(const LayerObjectInfo* info, const UserCardData& cards) {
+    int64_t bonus = 1;
+    if (!info || !TableManager::Exists()) return 1;
+    const auto& upgrade = TableManager::Instance()._dataCardUpgrade;
+    for (int i = 0; i < static_cast<int>(info->cardIdx.size()) && i < kCards; ++i) {
+        const int card = info->cardIdx[static_cast<size_t>(i)];
+        if (card == -1) continue;
+        const int level = cards.GetLevel(card);
+        if (level <= 0) continue;
+        // The card's place in the floor's list picks the row, not its own grade.
+        if (const Card_UpgradeInfo* row = upgrade.GetInfo(i + 1, level))
+            bonus = std::min<int64_t>(bonus * row->bonusValue, INT_MAX);
     }
-    return cardNone_[order].get();
+    return static_cast<int>(bonus);
 }
 
-void RailLayer::RedrawCardNpc(const LayerObjectInfo* info) {
+engine::GameObject* RailLayer::GetCardNone(CardFigures& figures, CardNones& nones, CardNoneSprites& sprites,
+                                           int order, bool isCreate, engine::Vec3 initSize) {
+    if (order < 0 || order >= kCards) return nullptr;
+    if (!nones[order] && isCreate) {
+        nones[order] = MakeCardNone(figures[0].get(), figures[order].get(), initSize);
+        if (nones[order]) sprites[order] = nones[order]->GetComponentInChildren<engine::SpriteRenderer>(true);
+    }
+    return nones[order].get();
+}
+
+void RailLayer::RedrawCardStaff(CardFigures& figures, CardNones& nones, CardNoneSprites& sprites,
+                                const LayerObjectInfo* info, const UserCardData& cards, engine::Vec3 initSize) {
     if (!info) {
-        for (auto& f : figure_Unit)
+        for (auto& f : figures)
             if (auto* figure = f.get()) figure->gameObject()->SetActive(false);
         return;
     }
-    const UserCardData& cards = UserData::Instance().StageData().CardData();
     for (int i = 0; i < kCards; ++i) {
-        auto* figure = figure_Unit[i].get();
+        auto* figure = figures[i].get();
         const int card =
             i < static_cast<int>(info->cardIdx.size()) ? info->cardIdx[static_cast<size_t>(i)] : -1;
         if (card == -1) {
             // An empty card position has no staff place at all.
             if (figure) figure->gameObject()->SetActive(false);
-            if (auto* none = GetCardNone(i, false)) none->SetActive(false);
+            if (auto* none = GetCardNone(figures, nones, sprites, i, false, initSize)) none->SetActive(false);
             continue;
         }
-        engine::GameObject* none = GetCardNone(i, true);
+        engine::GameObject* none = GetCardNone(figures, nones, sprites, i, true, initSize);
         if (none && figure) {
             none->SetName(std::to_string(card));
             none->SetActive(true);
-            engine::Vec3 p = figure->transform()->localPosition();
-            none->transform()->SetLocalPosition(p);
+            none->transform()->SetLocalPosition(figure->transform()->localPosition());
             const float sx = figure->skeleton()->scaleX;
             none->transform()->SetLocalScale({sx, 1, 1});
             if (auto* col = none->GetComponent<engine::BoxCollider2D>())
-                col->size = {std::fabs(initCardNoneSize.x * sx), initCardNoneSize.y, 0};
+                col->size = {std::fabs(initSize.x * sx), initSize.y, 0};
         }
-        if (cards.IsCard(card)) {
-            if (figure) {
-                figure->gameObject()->SetActive(true);
+        const bool owned = cards.IsCard(card);
+        if (figure) {
+            figure->gameObject()->SetActive(owned);
+            if (owned) {
                 FieldFactory::SetSkin(figure, "card_" + std::to_string(card));
                 GameUtil::StartSkeletalAnimation(figure, 1, "card_idle", true);
             }
-            if (auto* r = sprite_CardNone[i].get()) r->SetEnabled(false);
-        } else {
-            if (figure) figure->gameObject()->SetActive(false);
-            if (auto* r = sprite_CardNone[i].get()) r->SetEnabled(true);
         }
+        if (auto* r = sprites[i].get()) r->SetEnabled(!owned);
     }
+}
+
+engine::GameObject* RailLayer::GetCardNone(int order, bool isCreate) {
+    return GetCardNone(figure_Unit, cardNone_, sprite_CardNone, order, isCreate, initCardNoneSize);
+}
+
+void RailLayer::RedrawCardNpc(const LayerObjectInfo* info) {
+    RedrawCardStaff(figure_Unit, cardNone_, sprite_CardNone, info, UserData::Instance().StageData().CardData(),
+                    initCardNoneSize);
 }
 
 void RailLayer::RegisterTemplate(int layerIdx) {

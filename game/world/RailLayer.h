@@ -15,6 +15,7 @@ class SpriteRenderer;
 namespace game {
 
 class LayerObjectInfo;
+class UserCardData;
 class Table_LayerObject;
 
 // A middle floor's room art ("LayerObj/Layer_" + floor kind) with the staff of its three card
@@ -42,6 +43,16 @@ public:
 
     // Shared by the three kinds of floors that staff cards: the silhouette of a card position,
     // made under figure 0's parent with figure i's draw order.
+    // The card staff of a floor (middle, start or end): figures, silhouettes and their pictures.
+    using CardFigures = std::array<engine::Ref<engine::SkeletonAnimation>, kCards>;
+    using CardNones = std::array<engine::Ref<engine::GameObject>, kCards>;
+    using CardNoneSprites = std::array<engine::Ref<engine::SpriteRenderer>, kCards>;
+    static engine::GameObject* GetCardNone(CardFigures& figures, CardNones& nones, CardNoneSprites& sprites,
+                                           int order, bool isCreate, engine::Vec3 initSize);
+    static void RedrawCardStaff(CardFigures& figures, CardNones& nones, CardNoneSprites& sprites,
+                                const LayerObjectInfo* info, const UserCardData& cards, engine::Vec3 initSize);
+    // The product of the owned cards' upgrade bonuses (position i picks row i + 1), at most INT_MAX.
+    static int CardBonus(const LayerObjectInfo* info, const UserCardData& cards);
     static engine::GameObject* MakeCardNone(engine::SkeletonAnimation* figure0,
                                             engine::SkeletonAnimation* figure, engine::Vec3 size);
     // Every sprite under "Deco/Season" of root takes its season variant on an event stage.

@@ -238,69 +238,16 @@ void RailLayerStart::SetAutoText() {
 }
 
 engine::GameObject* RailLayerStart::GetCardNone(int order, bool isCreate) {
-    if (order < 0 || order >= kCards) return nullptr;
-    if (!cardNone_[order] && isCreate) {
-        cardNone_[order] =
-            RailLayer::MakeCardNone(figure_Card[0].get(), figure_Card[order].get(), initCardNoneSize);
-        if (cardNone_[order])
-            sprite_CardNone[order] = cardNone_[order]->GetComponentInChildren<engine::SpriteRenderer>(true);
-    }
-    return cardNone_[order].get();
+    return RailLayer::GetCardNone(figure_Card, cardNone_, sprite_CardNone, order, isCreate, initCardNoneSize);
 }
 
 void RailLayerStart::RedrawCardNpc(bool) {
-    if (!layerObjInfo) {
-        for (auto& f : figure_Card)
-            if (auto* figure = f.get()) figure->gameObject()->SetActive(false);
-        return;
-    }
-    const UserCardData& cards = Record().CardData();
-    for (int i = 0; i < kCards; ++i) {
-        auto* figure = figure_Card[i].get();
-        const int card = i < static_cast<int>(layerObjInfo->cardIdx.size())
-                             ? layerObjInfo->cardIdx[static_cast<size_t>(i)]
-                             : -1;
-        if (card == -1) {
-            if (figure) figure->gameObject()->SetActive(false);
-            if (auto* none = GetCardNone(i, false)) none->SetActive(false);
-            continue;
-        }
-        if (engine::GameObject* none = GetCardNone(i, true); none && figure) {
-            none->SetName(std::to_string(card));
-            none->SetActive(true);
-            none->transform()->SetLocalPosition(figure->transform()->localPosition());
-            const float sx = figure->skeleton()->scaleX;
-            none->transform()->SetLocalScale({sx, 1, 1});
-            if (auto* col = none->GetComponent<engine::BoxCollider2D>())
-                col->size = {std::abs(initCardNoneSize.x * sx), initCardNoneSize.y, 0};
-        }
-        const bool owned = cards.IsCard(card);
-        if (figure) {
-            figure->gameObject()->SetActive(owned);
-            if (owned) {
-                FieldFactory::SetSkin(figure, "card_" + std::to_string(card));
-                GameUtil::StartSkeletalAnimation(figure, 1, "card_idle", true);
-            }
-        }
-        if (auto* r = sprite_CardNone[i].get()) r->SetEnabled(!owned);
-    }
+    RailLayer::RedrawCardStaff(figure_Card, cardNone_, sprite_CardNone, layerObjInfo, Record().CardData(),
+                               initCardNoneSize);
 }
 
 void RailLayerStart::RefreshLayerCardBonusValue() {
-    int64_t bonus = 1;
-    if (layerObjInfo && TableManager::Exists()) {
-        const UserCardData& cards = Record().CardData();
-        const auto& upgrade = TableManager::Instance()._dataCardUpgrade;
-        for (int i = 0; i < kCards && i < static_cast<int>(layerObjInfo->cardIdx.size()); ++i) {
-            const int card = layerObjInfo->cardIdx[static_cast<size_t>(i)];
-            if (card == -1) continue;
-            const int level = cards.GetLevel(card);
-            if (level <= 0) continue;
-            if (const Card_UpgradeInfo* row = upgrade.GetInfo(i + 1, level))
-                bonus = std::min<int64_t>(bonus * row->bonusValue, INT_MAX);
-        }
-    }
-    totalBonusValue = static_cast<int>(bonus);
+    totalBonusValue = RailLayer::CardBonus(layerObjInfo, Record().CardData());
     if (auto* btn = ui_btnLevelUp.get()) btn->RedrawLayerButton();
 }
 

@@ -590,21 +590,7 @@ engine::GameObject* RailObject::GetSlotOpenBtn(bool isCreate) {
 // ---- cards ----
 
 void RailObject::RefreshLayerCardBonusValue() {
-    int64_t bonus = 1;
-    if (layerObjInfo && TableManager::Exists()) {
-        const UserCardData& cards = Record().CardData();
-        const auto& upgrade = TableManager::Instance()._dataCardUpgrade;
-        for (int i = 0; i < static_cast<int>(layerObjInfo->cardIdx.size()) && i < 3; ++i) {
-            const int card = layerObjInfo->cardIdx[static_cast<size_t>(i)];
-            if (card == -1) continue;
-            const int level = cards.GetLevel(card);
-            if (level <= 0) continue;
-            // The card's place in the floor's list picks the row, not its own grade.
-            if (const Card_UpgradeInfo* row = upgrade.GetInfo(i + 1, level))
-                bonus = std::min<int64_t>(bonus * row->bonusValue, INT_MAX);
-        }
-    }
-    totalBonusValue = static_cast<int>(bonus);
+    totalBonusValue = RailLayer::CardBonus(layerObjInfo, Record().CardData());
     if (auto* btn = ui_btnLevelUp.get()) btn->RedrawLayerButton();
 }
 
