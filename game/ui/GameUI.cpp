@@ -179,35 +179,27 @@ void GameUI::SetActiveGameUI(bool show, bool ani) {
     SetActiveBottomUI(show, ani);
 }
 
+// Moves a bar's container to its shown or hidden height, sliding when ani.
+void GameUI::SlideBar(engine::GameObject* container, float y, bool show, bool ani) {
+    if (!container) return;
+    if (auto* area = safeArea.get()) area->Apply();
+    engine::Tweens::Kill(container);
+    auto* rt = container->rectTransform();
+    if (ani)
+        engine::Tweens::AnchorPosY(rt, y, kSlideSeconds).SetEase(show ? engine::Ease::OutBack : engine::Ease::InBack);
+    else
+        rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
+}
+
 void GameUI::SetActiveTopUI(bool show, bool ani) {
     if (auto* top = hudTopUI.get()) top->SetActiveGoodsAll(show);
-    if (auto* container = parent_Top.get()) {
-        if (auto* area = safeArea.get()) area->Apply();
-        engine::Tweens::Kill(container);
-        const float y = show ? (safeArea ? safeArea->resultTopY : 0.f) : kHiddenTopY;
-        auto* rt = container->rectTransform();
-        if (ani)
-            engine::Tweens::AnchorPosY(rt, y, kSlideSeconds)
-                .SetEase(show ? engine::Ease::OutBack : engine::Ease::InBack);
-        else
-            rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
-    }
+    SlideBar(parent_Top.get(), show ? (safeArea ? safeArea->resultTopY : 0.f) : kHiddenTopY, show, ani);
     if (auto* topRight = GetTopRight()) topRight->SetActive(show);
 }
 
 void GameUI::SetActiveBottomUI(bool show, bool ani) {
     if (auto* bottom = bottomUI.get()) bottom->SetActiveBottomUI(show);
-    if (auto* container = parent_Bottom.get()) {
-        if (auto* area = safeArea.get()) area->Apply();
-        engine::Tweens::Kill(container);
-        const float y = show ? (safeArea ? safeArea->resultBottomY : 0.f) : kHiddenBottomY;
-        auto* rt = container->rectTransform();
-        if (ani)
-            engine::Tweens::AnchorPosY(rt, y, kSlideSeconds)
-                .SetEase(show ? engine::Ease::OutBack : engine::Ease::InBack);
-        else
-            rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
-    }
+    SlideBar(parent_Bottom.get(), show ? (safeArea ? safeArea->resultBottomY : 0.f) : kHiddenBottomY, show, ani);
 }
 
 // ---- off-screen arrows ----

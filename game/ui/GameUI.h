@@ -55,6 +55,7 @@ public:
     void SetActiveGameUI(bool show, bool ani);
     void SetActiveTopUI(bool show, bool ani);
     void SetActiveBottomUI(bool show, bool ani);
+    void SlideBar(engine::GameObject* container, float y, bool show, bool ani);
 
     void CheckArrowFocus();
     void OnClick_ArrowFocus(const std::string& str);
