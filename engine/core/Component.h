@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -26,6 +27,8 @@ public:
 
     // The behaviour this component is, found once when it is added (frames walk many components).
     Behaviour* asBehaviour() const { return asBehaviour_; }
+    // The layout roles of this component, found once by the layout pass (0: not looked at yet).
+    uint32_t layoutKinds = 0;
 
 protected:
     friend class GameObject;

@@ -103,6 +103,7 @@ GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
     else t = std::make_unique<Transform>();
     t->go_ = this;
     transform_ = t.get();
+    rect_ = dynamic_cast<RectTransform*>(transform_);
     components_.push_back(std::move(t));
 }
 
@@ -139,7 +140,7 @@ static void AttachToScene(GameObject* parent, std::unique_ptr<GameObject> obj, S
     SceneManager::AttachRoot(scene, std::move(obj));
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const { return rect_; }
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* g = this; g; g = g->parent_)
@@ -377,6 +378,7 @@ Component* GameObject::AddComponentRaw(std::unique_ptr<Component> c) {
         t->SetLocalPosition(transform_->localPosition());
         components_[0] = std::move(c);
         transform_ = t;
+        rect_ = dynamic_cast<RectTransform*>(t);
         return raw;
     }
     components_.push_back(std::move(c));

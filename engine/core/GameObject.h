@@ -102,6 +102,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
+    RectTransform* rect_ = nullptr;  // transform_ when it is a rect
 };
 
 // While a batch lives, new objects and components get no lifecycle calls; when the outermost

@@ -16,8 +16,23 @@ namespace engine {
 namespace {
 
 bool LiveBehaviour(const Component* c) {
-    auto* b = dynamic_cast<const Behaviour*>(c);
+    auto* b = c->asBehaviour();
     return b && b->enabled() && !b->IsDestroying();
+}
+
+// What a component is to the layout, cast once and kept on the component.
+enum : uint32_t { kKnown = 1, kElement = 2, kController = 4, kSelfController = 8 };
+uint32_t LayoutKinds(Component* c) {
+    if (!c->layoutKinds) {
+        uint32_t k = kKnown;
+        if (c->asBehaviour()) {
+            if (dynamic_cast<ILayoutElement*>(c)) k |= kElement;
+            if (dynamic_cast<ILayoutController*>(c)) k |= kController;
+            if (dynamic_cast<ILayoutSelfController*>(c)) k |= kSelfController;
+        }
+        c->layoutKinds = k;
+    }
+    return c->layoutKinds;
 }
 
 float Axis(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
@@ -29,6 +44,7 @@ float GetLayoutProperty(RectTransform* rect, const std::function<float(const ILa
     float value = defaultValue;
     int maxPriority = INT_MIN;
     for (auto& c : rect->gameObject()->Components()) {
+        if (!(LayoutKinds(c.get()) & kElement)) continue;
         auto* e = dynamic_cast<ILayoutElement*>(c.get());
         if (!e || !LiveBehaviour(c.get())) continue;
         float v = prop(*e);
@@ -46,8 +62,9 @@ float GetLayoutProperty(RectTransform* rect, const std::function<float(const ILa
 
 void CalcPass(GameObject* g, bool horizontal) {
     if (!g->activeSelf() || g->IsDestroying() || !g->rectTransform()) return;
-    for (auto* ch : g->Children()) CalcPass(ch, horizontal);
+    for (int i = 0; i < g->childCount(); ++i) CalcPass(g->GetChild(i), horizontal);
     for (auto& c : g->Components()) {
+        if (!(LayoutKinds(c.get()) & kElement)) continue;
         auto* e = dynamic_cast<ILayoutElement*>(c.get());
         if (!e || !LiveBehaviour(c.get())) continue;
         if (horizontal)
@@ -61,15 +78,15 @@ void ControlPass(GameObject* g, bool horizontal) {
     if (!g->activeSelf() || g->IsDestroying() || !g->rectTransform()) return;
     // Parents before children, which rely on their parent's size; on one object the
     // controllers of its own rect first.
-    std::vector<ILayoutController*> self, others;
-    for (auto& c : g->Components()) {
-        auto* lc = dynamic_cast<ILayoutController*>(c.get());
-        if (!lc || !LiveBehaviour(c.get())) continue;
-        (dynamic_cast<ILayoutSelfController*>(lc) ? self : others).push_back(lc);
-    }
-    for (auto* lc : self) horizontal ? lc->SetLayoutHorizontal() : lc->SetLayoutVertical();
-    for (auto* lc : others) horizontal ? lc->SetLayoutHorizontal() : lc->SetLayoutVertical();
-    for (auto* ch : g->Children()) ControlPass(ch, horizontal);
+    for (int selfPass = 1; selfPass >= 0; --selfPass)
+        for (auto& c : g->Components()) {
+            const uint32_t kinds = LayoutKinds(c.get());
+            if (!(kinds & kController) || ((kinds & kSelfController) != 0) != (selfPass == 1)) continue;
+            auto* lc = dynamic_cast<ILayoutController*>(c.get());
+            if (!lc || !LiveBehaviour(c.get())) continue;
+            horizontal ? lc->SetLayoutHorizontal() : lc->SetLayoutVertical();
+        }
+    for (int i = 0; i < g->childCount(); ++i) ControlPass(g->GetChild(i), horizontal);
 }
 
 }  // namespace
