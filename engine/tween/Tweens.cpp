@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include <functional>
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -110,30 +111,25 @@ int Tweens::TotalActive() {
     return R().ForEachLive([](const std::shared_ptr<Tween>&) { return true; });
 }
 
-float Tweens::ElapsedOf(const std::string& id, bool includeLoops) {
+float Tweens::FirstWithId(const std::string& id, const std::function<float(const Tween&)>& value) {
     float out = -1;
     bool found = false;
     if (id.empty()) return out;
     R().ForEachLive([&](const std::shared_ptr<Tween>& t) {
         if (found || t->id_ != id) return false;
         found = true;
-        out = t->ElapsedSeconds(includeLoops);
+        out = value(*t);
         return true;
     });
     return out;
 }
 
+float Tweens::ElapsedOf(const std::string& id, bool includeLoops) {
+    return FirstWithId(id, [&](const Tween& t) { return t.ElapsedSeconds(includeLoops); });
+}
+
 float Tweens::DurationOf(const std::string& id, bool includeLoops) {
-    float out = -1;
-    bool found = false;
-    if (id.empty()) return out;
-    R().ForEachLive([&](const std::shared_ptr<Tween>& t) {
-        if (found || t->id_ != id) return false;
-        found = true;
-        out = t->DurationSeconds(includeLoops);
-        return true;
-    });
-    return out;
+    return FirstWithId(id, [&](const Tween& t) { return t.DurationSeconds(includeLoops); });
 }
 
 void Tweens::Reset() { R().Reset(); }

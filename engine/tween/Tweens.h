@@ -78,6 +78,10 @@ public:
                            std::function<void(double)> onValue);
     static TweenPtr Typing(std::function<void(const std::string&)> setter, std::string fullText,
                            float seconds, Object* target = nullptr);
+
+private:
+    // A value of the first live tween with this id, or -1.
+    static float FirstWithId(const std::string& id, const std::function<float(const Tween&)>& value);
 };
 
 }  // namespace engine

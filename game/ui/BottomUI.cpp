@@ -199,20 +199,7 @@ void BottomUI::ChangeMenu(E_BOTTOM_MENU menu) {
 
 void BottomUI::ChangeOrder(E_ORDER_UI order) {
     engine::Log::Info("채인지 오더");
-    auto* g = gameObject();
-    GameUI* ui = GameUI::Instance();
-    engine::GameObject* target = nullptr;
-    if (order == E_ORDER_UI::ORDER_FRONT && ui)
-        target = ui->parent_Order_Front.get();
-    else if (order == E_ORDER_UI::ORDER_MIDDLE && ui)
-        target = ui->parent_Order_Middle.get();
-    if (target) {
-        g->SetParent(target, true);
-    } else if (auto* home = container_.get()) {
-        g->SetParent(home, false);
-        g->rectTransform()->SetAnchoredPosition({0, 0});
-    }
-    g->SetAsFirstSibling();
+    GameUI::MoveToOrder(gameObject(), container_.get(), order);
 }
 
 // ---- red dots and the booster ----

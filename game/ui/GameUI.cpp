@@ -174,6 +174,22 @@ void GameUI::RedrawVIP() {
 
 // ---- bars ----
 
+void GameUI::MoveToOrder(engine::GameObject* bar, engine::GameObject* home, E_ORDER_UI order) {
+    GameUI* ui = Instance();
+    engine::GameObject* target = nullptr;
+    if (order == E_ORDER_UI::ORDER_FRONT && ui)
+        target = ui->parent_Order_Front.get();
+    else if (order == E_ORDER_UI::ORDER_MIDDLE && ui)
+        target = ui->parent_Order_Middle.get();
+    if (target) {
+        bar->SetParent(target, true);
+    } else if (home) {
+        bar->SetParent(home, false);
+        bar->rectTransform()->SetAnchoredPosition({0, 0});
+    }
+    bar->SetAsFirstSibling();
+}
+
 void GameUI::SetActiveGameUI(bool show, bool ani) {
     SetActiveTopUI(show, ani);
     SetActiveBottomUI(show, ani);

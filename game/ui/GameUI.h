@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/ui/UiEnums.h"
 
 namespace engine {
 class Button;
@@ -46,6 +47,9 @@ public:
 
     // The live HUD of the scene, or null.
     static GameUI* Instance();
+    // Moves a bar over the pop-up dims (front or middle order layer), or back into its own
+    // container at its anchored place.
+    static void MoveToOrder(engine::GameObject* bar, engine::GameObject* home, E_ORDER_UI order);
 
     void InitUI(int gameType, int stage);
     void RedrawGoods();
