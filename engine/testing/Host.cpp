@@ -197,6 +197,17 @@ std::optional<std::string> Host::SpriteName(const std::string& nameOrPath) const
 
 bool Host::Active(const std::string& nameOrPath) const { return Find(nameOrPath) != nullptr; }
 
+void Host::EditStore(const std::function<void()>& edit) {
+    if (running_) {
+        edit();
+        return;
+    }
+    // Between quit and restart the store is closed; an edit must not go to a throwaway memory store.
+    SettingsStore::Open(Files::Join(dataDir_, "settings.db"));
+    edit();
+    SettingsStore::Close();
+}
+
 static OrderedJson DumpObject(GameObject* g) {
     OrderedJson o;
     o["name"] = g->name();

@@ -70,6 +70,9 @@ public:
     bool Active(const std::string& nameOrPath) const;
     std::optional<Vec2> ScreenPointOf(GameObject* obj) const;
 
+    // Runs an edit of the settings store; while the game is stopped it still lands in the saved data.
+    void EditStore(const std::function<void()>& edit);
+
     // The scene tree and the settings store as JSON.
     std::string Dump() const;
 

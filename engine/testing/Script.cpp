@@ -1,5 +1,9 @@
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/storage/SettingsStore.h"
@@ -37,8 +41,9 @@ bool Number(const std::string& s, double& out) {
 
 bool Integer(const std::string& s, long long& out) {
     char* end = nullptr;
+    errno = 0;
     out = std::strtoll(s.c_str(), &end, 10);
-    return !s.empty() && end && *end == '\0';
+    return !s.empty() && end && *end == '\0' && errno != ERANGE;
 }
 
 }  // namespace
@@ -113,19 +118,26 @@ int RunScript(Host& host, const std::string& text, std::string& err, std::string
             if (!got) fail("expect-text: no active text at '" + w[1] + "'");
             else if (*got != want) fail("expect-text " + w[1] + ": expected '" + want + "', found '" + *got + "'");
         } else if (cmd == "expect-active") {
-            if (w.size() != 3 || (w[2] != "on" && w[2] != "off")) return bad("expect-active needs PATH on|off");
-            bool want = w[2] == "on";
-            if (host.Active(w[1]) != want)
-                fail("expect-active " + w[1] + ": expected " + w[2] + ", found " + (want ? "off" : "on"));
+            if (w.size() < 3 || (w.back() != "on" && w.back() != "off")) return bad("expect-active needs PATH on|off");
+            // Object names may hold spaces ("Main Camera"): the path is all but the last word.
+            std::string path = Rest(line, 1);
+            path = path.substr(0, path.size() - w.back().size());
+            while (!path.empty() && std::isspace(static_cast<unsigned char>(path.back()))) path.pop_back();
+            bool want = w.back() == "on";
+            if (host.Active(path) != want)
+                fail("expect-active " + path + ": expected " + w.back() + ", found " + (want ? "off" : "on"));
         } else if (cmd == "store-set") {
             if (w.size() < 2) return bad("store-set needs KEY TEXT");
-            SettingsStore::SetString(w[1], Rest(line, 2));
+            std::string value = Rest(line, 2);
+            host.EditStore([&] { SettingsStore::SetString(w[1], value); });
         } else if (cmd == "store-int") {
             if (w.size() != 3 || !Integer(w[2], n)) return bad("store-int needs KEY N");
-            SettingsStore::SetInt(w[1], static_cast<int>(n));
+            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+                return bad("store-int: " + w[2] + " does not fit a stored int");
+            host.EditStore([&] { SettingsStore::SetInt(w[1], static_cast<int>(n)); });
         } else if (cmd == "store-delete") {
             if (w.size() != 2) return bad("store-delete needs KEY");
-            SettingsStore::DeleteKey(w[1]);
+            host.EditStore([&] { SettingsStore::DeleteKey(w[1]); });
         } else if (cmd == "dump") {
             if (w.size() != 2) return bad("dump needs FILE or -");
             std::string doc = host.Dump();

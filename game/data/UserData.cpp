@@ -199,6 +199,12 @@ bool UserData::addGoods(int goodsIdx, const BigInteger& amount, bool draw, const
     }
     if (goodsIdx == kTicket) {
         auto& record = StageData();
+        if (amount.Sign() < 0 && amount.Abs() > BigInteger(record.fortuneTicket)) {
+            engine::Log::Warning("UserData : a spend of " + amount.Abs().ToString() +
+                                 " fortune tickets is refused, " + std::to_string(record.fortuneTicket) +
+                                 " held");
+            return false;
+        }
         record.fortuneTicket =
             UserRecordFormat::SaturatedSum(record.fortuneTicket, amount, "fortune tickets");
         record.Save_StageData();

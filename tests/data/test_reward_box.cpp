@@ -26,7 +26,8 @@ protected:
             {"idx":"8","reward_type":"0","reward_idx":"3","str_name":"s","img":"i","reward_value":"(50:20);(5:-1)"},
             {"idx":"8","reward_type":"0","reward_idx":"3","str_name":"s","img":"i","reward_value":""},
             {"idx":"8","reward_type":"0","reward_idx":"3","str_name":"s","img":"i","reward_value":"(x:1)"},
-            {"idx":"8","reward_type":"0","reward_idx":"3","str_name":"s","img":"i","reward_value":"lots"}])J"));
+            {"idx":"8","reward_type":"0","reward_idx":"3","str_name":"s","img":"i","reward_value":"lots"},
+            {"idx":"9","reward_type":"0","reward_idx":"2","str_name":"s","img":"i","reward_value":"(50:20);(10:80)"}])J"));
         loadLog = log.Lines();
     }
     game::Table_RewardBox boxes;
@@ -48,6 +49,8 @@ TEST_F(RewardBox, FixedAndWeightedLines) {
     EXPECT_EQ(weighted.GetValueList(), (std::vector<int>{10, 20, 50}));
     EXPECT_EQ(weighted.GetProbList(), (std::vector<int>{50, 30, 20}));
     EXPECT_EQ(weighted.GetRewardValueMax(), BigInteger(50));
+    // The largest amount, also when it is not listed last.
+    EXPECT_EQ((*boxes.GetInfo(9))[0].GetRewardValueMax(), BigInteger(50));
     // The first amount owns the top 50 values of [0, 100), the next the 30 below them.
     for (auto [r, amount] : {std::pair{99, 10}, {50, 10}, {49, 20}, {20, 20}, {19, 50}, {0, 50}}) {
         ScriptRandom({IntRoll(r, 100)});

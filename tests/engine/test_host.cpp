@@ -191,3 +191,25 @@ TEST(Host, ScriptCommandsAndExitCodes) {
     EXPECT_EQ(engine::testing::RunScript(host, "plugin nobody next\n", err), 2);
 }
 
+
+TEST(Host, ScriptPreparesASavedGameWhileTheGameIsStopped) {
+    Host host(CounterOptions());
+    host.Boot();
+    std::string err;
+    const char* script =
+        "quit\n"
+        "store-int taps 7\nstore-set note set while stopped\nstore-delete quits\n"
+        "restart\n"
+        "expect-text Label Taps 7\n"
+        "expect-active Main Camera on\nexpect-active Canvas/Cover off\n";
+    EXPECT_EQ(engine::testing::RunScript(host, script, err), 0) << err;
+    EXPECT_EQ(SettingsStore::GetString("note"), "set while stopped");
+    EXPECT_FALSE(SettingsStore::HasKey("quits"));
+
+    // A number the store cannot hold is refused, not cut down to another value.
+    for (const char* line : {"store-int taps 4294967297\n", "store-int taps 99999999999999999999\n"}) {
+        err.clear();
+        EXPECT_EQ(engine::testing::RunScript(host, line, err), 2) << line;
+        EXPECT_EQ(SettingsStore::GetInt("taps"), 7) << line;
+    }
+}

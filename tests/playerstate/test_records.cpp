@@ -1,4 +1,5 @@
 #include "PlayerStateTestSupport.h"
+#include "game/data/UserTerraceData.h"
 
 using namespace playertest;
 using engine::Json;
@@ -249,6 +250,34 @@ TEST_F(Records, AFirstStartKeepsEveryDefaultAndWritesNothing) {
     Root().CheckNextDay();
     EXPECT_FALSE(engine::SettingsStore::HasKey("Save_GameTimeData"));
     EXPECT_TRUE(engine::SettingsStore::HasKey("Save_ShopData"));  // the daily packs' first reset
+}
+
+// Nothing in the game makes a trolley yet; a saved one must still read back whole.
+TEST_F(Records, TheTerraceTrolleyRoundTripsItsNestedList) {
+    game::UserTerraceData trolley;
+    trolley.trolleyCount = 3;
+    trolley.trolleyTime = 63'900'000'000;
+    game::UserTerraceData::UserTrolleyData item;
+    item.cardIdx = 1101;
+    item.rewardData = game::RewardData(game::E_REWARD::GOODS, 2, kGold40);
+    item.isReward = true;
+    trolley.trolleyData = {item, {}};
+    trolley.Save_TerraceData();
+
+    const Json stored = StoredJson("Save_Terrace_Trolley");
+    EXPECT_EQ(stored["trolleyCount"], "3");
+    EXPECT_EQ(stored["trolleyTime"], "63900000000");
+    ASSERT_TRUE(stored["trolleyData"].is_string());  // the list as JSON text inside a text
+
+    game::UserTerraceData read;
+    read.Load_TerraceData();
+    EXPECT_EQ(read.trolleyCount, 3);
+    EXPECT_EQ(read.trolleyTime, 63'900'000'000);
+    ASSERT_EQ(read.trolleyData.size(), 2u);
+    EXPECT_EQ(read.trolleyData[0].cardIdx, 1101);
+    EXPECT_TRUE(read.trolleyData[0].isReward);
+    EXPECT_EQ(read.trolleyData[0].rewardData.GetRewardValue(), kGold40);
+    EXPECT_FALSE(read.trolleyData[1].isReward);
 }
 
 TEST_F(Records, AnUnreadableRecordIsKeptAsideAndReplacedByAFreshOne) {

@@ -102,6 +102,16 @@ TEST_F(Wallet, StageGoodsLiveInTheRecordBeingPlayed) {
     EXPECT_EQ(root.getGoods(E_GOODS::FORTUNE_TICKET), BigInteger(2));
     EXPECT_EQ(StoredJson("Save_StageData")["fortuneTicket"], "2");
     EXPECT_EQ(StoredJson("Save_EventStageData")["gold"], "70");
+
+    // Tickets are spent from the record being played, never below what it holds.
+    EXPECT_FALSE(root.addGoods(E_GOODS::FORTUNE_TICKET, -3, true));
+    EXPECT_EQ(root.getGoods(E_GOODS::FORTUNE_TICKET), BigInteger(2));
+    PlayEvent(3);
+    EXPECT_FALSE(root.addGoods(E_GOODS::FORTUNE_TICKET, -1, true));
+    EXPECT_EQ(Root().GetEventStageData().fortuneTicket, 0);
+    PlayMain();
+    EXPECT_TRUE(root.addGoods(E_GOODS::FORTUNE_TICKET, -2, true));
+    EXPECT_EQ(StoredJson("Save_StageData")["fortuneTicket"], "0");
 }
 
 TEST_F(Wallet, CookiesNeverGoBelowZeroAndOnlyWhatWasTakenIsSpent) {
