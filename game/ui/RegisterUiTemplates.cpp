@@ -10,6 +10,7 @@
 #include "game/ui/GameUI.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/Popup_Notice.h"
+#include "game/world/QuestManager.h"
 
 namespace game {
 
@@ -32,7 +33,8 @@ void RegisterUiTemplates() {
     // The registry outlives a reboot of the game; a missing name means a fresh process.
     if (engine::Templates::Has(GameUI::kTemplate) && engine::Templates::Has(GamePopup::kTemplate) &&
         engine::Templates::Has(InGameUI::kTemplate) && engine::Templates::Has(Popup_Notice::kTemplate) &&
-        engine::Templates::Has(Effect_Item::kTemplate) && engine::Templates::Has(Effect_Touch::kTemplate))
+        engine::Templates::Has(Effect_Item::kTemplate) && engine::Templates::Has(Effect_Touch::kTemplate) &&
+        engine::Templates::Has(QuestManager::kTemplate))
         return;
     GameUI::RegisterTemplate();
     GamePopup::RegisterTemplate();
@@ -40,6 +42,7 @@ void RegisterUiTemplates() {
     Popup_Notice::RegisterTemplate();
     Effect_Item::RegisterTemplate();
     Effect_Touch::RegisterTemplate();
+    QuestManager::RegisterTemplates();
 }
 
 }  // namespace game

@@ -514,6 +514,7 @@ void GameScene::BuildScene(engine::Scene&) {
 
     auto* field = GameField::Build(nullptr);
     scene->gameField = field->GetComponent<GameField>();
+    if (auto* quests = scene->gameField->questManager.get()) quests->AttachPanel();
 
     if (engine::GameObject* obj = engine::Templates::Instantiate(InGameUI::kTemplate)) {
         scene->ingameUI = obj->GetComponent<InGameUI>();

@@ -119,9 +119,13 @@ void GameSceneHooks::AddQuestValue(E_QUEST_TYPE type, const engine::BigInteger& 
     QuestManager::Add(type, value, target);
 }
 
-void GameSceneHooks::StartEventValueAni() { StandInLog::Call("QuestManager.StartEventValueAni"); }
+void GameSceneHooks::StartEventValueAni() {
+    if (QuestManager* q = QuestManager::Current()) q->StartEventValueAni();
+}
 
-void GameSceneHooks::RedrawEventValue(bool) { StandInLog::Call("QuestManager.RedrawEventValue"); }
+void GameSceneHooks::RedrawEventValue(bool isAniCheck) {
+    if (QuestManager* q = QuestManager::Current()) q->RedrawEventValue(isAniCheck);
+}
 
 // ---- HUD and pop-ups ----
 

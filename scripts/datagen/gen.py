@@ -827,5 +827,10 @@ with open(os.path.join(ROOT, "ColorData", "ColorData.json"), "w", encoding="utf-
     json.dump({"Colors": [{"key": k, "color": [*c, 1]} for k, c in COLORS]}, f, indent=1)
     f.write("\n")
 
+# quest panel
+text("str_quest_next_stage", "Next Stage", "다음 스테이지", "次のステージ")
+text("str_quest_all_clear", "All quests cleared!", "모든 퀘스트 완료!", "すべてのクエストをクリア！")
+text("str_quest_pass_btn", "Pass", "패스", "パス")
+
 write("Localization", [{"key": k, "ko": ko, "en": en, "ja": ja} for k, (en, ko, ja) in sorted(LOC.items())])
 print("texts", len(LOC))
