@@ -193,3 +193,20 @@ TEST_F(LevelUp, AGoodsMilestoneFliesItsOwnIconAndNothingWithoutACounter) {
     g.Frames(3);
     EXPECT_TRUE(FlyingIcons().empty());
 }
+
+TEST_F(LevelUp, AGaugeWithoutAMilestoneRangeIsFull) {
+    // No level of this table is a milestone, so no range lies ahead of the floor.
+    engine::Json rows = TenLevelTable();
+    for (auto& row : rows) row["reward_value"] = "0";
+    assets.WriteTable("LayerLevelValue", rows);
+    Game g(Options());
+    g.OpenFloors(1);
+    auto* floor = g.floor(1);
+    auto* btn = floor->GetLayerLevelUpButton();
+    floor->SetLevel(3);
+    g.record().SetGold(10);
+    EXPECT_FLOAT_EQ(btn->spNormal->fillAmount(), 1.f);
+    EXPECT_FLOAT_EQ(btn->spPre->fillAmount(), 1.f);
+    ASSERT_TRUE(TapFieldUI(g, btn->btnLevelUp->gameObject()));
+    EXPECT_EQ(g.record().GetLayerLevel(1, false), 4);
+}
