@@ -1,7 +1,10 @@
 #include "engine/platform/Crypto.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <zlib.h>
+
+#include <memory>
 
 #include "engine/core/Log.h"
 
@@ -95,6 +98,61 @@ uint32_t Crypto::Crc32(const void* data, size_t size) {
     uLong crc = crc32_z(0L, Z_NULL, 0);
     crc = crc32_z(crc, static_cast<const Bytef*>(data), size);
     return static_cast<uint32_t>(crc);
+}
+
+namespace {
+constexpr size_t kAesKeySize = 32;
+constexpr size_t kGcmNonceSize = 12;
+constexpr size_t kGcmTagSize = 16;
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+}  // namespace
+
+std::optional<std::string> Crypto::RandomBytes(size_t count) {
+    std::string out(count, '\0');
+    if (count > 0 && RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), static_cast<int>(count)) != 1)
+        return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> Crypto::SealAesGcm(std::string_view key, std::string_view plain) {
+    if (key.size() != kAesKeySize) return std::nullopt;
+    auto nonce = RandomBytes(kGcmNonceSize);
+    if (!nonce) return std::nullopt;
+    std::string out = *nonce;
+    out.resize(kGcmNonceSize + plain.size() + kGcmTagSize);
+    auto* data = reinterpret_cast<unsigned char*>(out.data());
+    CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    int len = 0, fin = 0;
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, Bytes(key), data) != 1)
+        return std::nullopt;
+    if (!plain.empty() &&
+        EVP_EncryptUpdate(ctx.get(), data + kGcmNonceSize, &len, Bytes(plain), static_cast<int>(plain.size())) != 1)
+        return std::nullopt;
+    if (EVP_EncryptFinal_ex(ctx.get(), data + kGcmNonceSize + len, &fin) != 1) return std::nullopt;
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kGcmTagSize),
+                            data + kGcmNonceSize + plain.size()) != 1)
+        return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> Crypto::OpenAesGcm(std::string_view key, std::string_view sealed) {
+    if (key.size() != kAesKeySize || sealed.size() < kGcmNonceSize + kGcmTagSize) return std::nullopt;
+    const size_t n = sealed.size() - kGcmNonceSize - kGcmTagSize;
+    std::string tag(sealed.substr(kGcmNonceSize + n));
+    std::string plain(n, '\0');
+    CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    int len = 0, fin = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, Bytes(key), Bytes(sealed)) != 1)
+        return std::nullopt;
+    if (n > 0 && EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &len,
+                                   Bytes(sealed) + kGcmNonceSize, static_cast<int>(n)) != 1)
+        return std::nullopt;
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kGcmTagSize), tag.data()) != 1)
+        return std::nullopt;
+    if (EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()) + len, &fin) != 1)
+        return std::nullopt;
+    return plain;
 }
 
 }  // namespace engine

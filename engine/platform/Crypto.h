@@ -20,6 +20,14 @@ class Crypto {
     // length that cannot be Base64, or on misplaced '='. Padding may be present or left out.
     static std::optional<std::string> Base64Decode(std::string_view text);
 
+    // Bytes from the system's cryptographic random source; nullopt when it fails.
+    static std::optional<std::string> RandomBytes(size_t count);
+    // AES-256-GCM with a fresh 12-byte nonce: nonce, cipher text and 16-byte tag, in that order.
+    // Nullopt for a key that is not 32 bytes or a failure of the library.
+    static std::optional<std::string> SealAesGcm(std::string_view key, std::string_view plain);
+    // Nullopt when the sealed bytes were altered or sealed under another key.
+    static std::optional<std::string> OpenAesGcm(std::string_view key, std::string_view sealed);
+
     // CRC-32 (IEEE, as zlib and zip use).
     static uint32_t Crc32(const void* data, size_t size);
     static uint32_t Crc32(std::string_view data) { return Crc32(data.data(), data.size()); }

@@ -339,3 +339,20 @@ TEST(JsonTest, GetStringGivesExactTextForNonStrings) {
 }
 
 }  // namespace
+
+TEST(CryptoTest, SealedTextOpensOnlyWithItsKeyAndUntouched) {
+    const std::string key(32, 'k'), other(32, 'o');
+    auto sealed = engine::Crypto::SealAesGcm(key, "token=abc");
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(sealed->find("token"), std::string::npos);
+    EXPECT_EQ(engine::Crypto::OpenAesGcm(key, *sealed), std::optional<std::string>("token=abc"));
+    // A fresh nonce each time: the same text never seals the same way twice.
+    EXPECT_NE(*engine::Crypto::SealAesGcm(key, "token=abc"), *sealed);
+    EXPECT_FALSE(engine::Crypto::OpenAesGcm(other, *sealed));
+    std::string flipped = *sealed;
+    flipped[14] ^= 1;
+    EXPECT_FALSE(engine::Crypto::OpenAesGcm(key, flipped));
+    EXPECT_FALSE(engine::Crypto::OpenAesGcm(key, sealed->substr(0, 20)));
+    EXPECT_FALSE(engine::Crypto::SealAesGcm("short", "x"));
+    EXPECT_EQ(engine::Crypto::OpenAesGcm(key, *engine::Crypto::SealAesGcm(key, "")), std::optional<std::string>(""));
+}
