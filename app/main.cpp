@@ -10,6 +10,7 @@
 #include "app/Boot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/net/Http.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/Host.h"
 #if MF_HAVE_SDL
@@ -21,13 +22,15 @@ namespace {
 void Usage(std::FILE* to) {
     std::fprintf(to,
                  "usage: marrowfield [--headless] [--data-dir DIR] [--clock ISO8601] [--script FILE]\n"
-                 "                   [--dump FILE] [--screenshot FILE --frames N]\n"
+                 "                   [--dump FILE] [--screenshot FILE --frames N] [--server NAME=URL]\n"
                  "  --headless        run without a window; commands come from --script or stdin\n"
                  "  --data-dir DIR    where the saved game lives (default: %s)\n"
                  "  --clock ISO8601   start the game clock at this UTC time and keep it fixed\n"
                  "  --script FILE     run host commands from FILE (advance, tap, expect-text, ...)\n"
                  "  --dump FILE       write the scene tree and the settings store as JSON at the end\n"
-                 "  --screenshot FILE render --frames N frames in the window, save a PNG and exit\n",
+                 "  --screenshot FILE render --frames N frames in the window, save a PNG and exit\n"
+                 "  --server NAME=URL the address of an outside service (portal.web, portal.config,\n"
+                 "                    cloudsave.server, agekit.server); none is set by default\n",
                  engine::Files::DataDirectory().c_str());
 }
 
@@ -58,6 +61,16 @@ int main(int argc, char** argv) {
         else if (a == "--script") value(script);
         else if (a == "--dump") value(dump);
         else if (a == "--screenshot") value(screenshot);
+        else if (a == "--server") {
+            std::string kv;
+            value(kv);
+            const size_t eq = kv.find('=');
+            if (eq == std::string::npos || eq == 0 || eq + 1 == kv.size()) {
+                std::fprintf(stderr, "error: --server wants NAME=URL, such as cloudsave.server=https://example.org\n");
+                return 2;
+            }
+            engine::Http::SetSetting(kv.substr(0, eq), kv.substr(eq + 1));
+        }
         else if (a == "--frames") {
             std::string n;
             value(n);

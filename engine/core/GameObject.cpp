@@ -221,6 +221,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Vec3 worldPos = transform_->position();
     float worldRot = transform_->rotation();
     Vec3 worldScale = transform_->lossyScale();
+    // A stretched rect takes its size from its parent: keep the size it has now, not its offsets.
+    const Vec2 rectSize = rect_ ? rect_->size() : Vec2{};
     Scene* sc = scene();
     auto self = DetachSelf();
     if (!self) return;
@@ -240,6 +242,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             transform_->SetLocalScale(worldScale);
             transform_->SetLocalRotation(worldRot);
         }
+        if (rect_) rect_->SetSize(rectSize);
         transform_->SetPosition(worldPos);
     }
     bool now = activeInHierarchy();

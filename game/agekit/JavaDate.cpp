@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace agekit {
@@ -36,6 +37,20 @@ int TimeUtil::today() {
     const int64_t days = ticks / (engine::Clock::kTicksPerSecond * 86'400);
     const int dow = static_cast<int>((days + 1) % 7);  // 0001-01-01 was a Monday
     return mo * 100 + dow;
+}
+
+KitDate TimeUtil::LocalTimeOnDayOf(KitDate utc, int hour, int minute, int second) {
+    int y, mo, d, h, mi, s;
+    engine::Clock::CivilFromTicks(utc.ticks, y, mo, d, h, mi, s);
+    return {engine::Clock::TicksFromCivil(y, mo, d, hour, minute, second), true};
+}
+
+void JSharpLangUtils::printStackTrace(const std::exception& error) {
+    printStackTrace(std::string(error.what()));
+}
+
+void JSharpLangUtils::printStackTrace(const std::string& what) {
+    engine::Log::Error("AntiAddictionKit: " + what);
 }
 
 std::string TimeUtil::dripZero(const std::string& str) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <string>
 
 namespace agekit {
@@ -32,6 +33,21 @@ public:
     static std::string dripZero(const std::string& str);
     // "20:30" gives 73800; empty gives 0.
     static int getTimeByClock(const std::string& clock);
+    // The local calendar day of the UTC date of `utc`, at the given local hour, minute, second.
+    static KitDate LocalTimeOnDayOf(KitDate utc, int hour, int minute, int second);
+};
+
+class TextUtils {
+public:
+    static bool isEmpty(const std::string* s) { return !s || s->empty(); }
+    static bool isEmpty(const std::string& s) { return s.empty(); }
+};
+
+class JSharpLangUtils {
+public:
+    // Logs an error raised inside the kit.
+    static void printStackTrace(const std::exception& error);
+    static void printStackTrace(const std::string& what);
 };
 
 }  // namespace agekit

@@ -69,6 +69,8 @@ public:
     void RemoveAllMaxUpListener();
     int MaxUpListenerCount() const { return maxListener.ListenerCount(); }
     void ChangeMaxUpPos(bool isPack2);
+    // The toggle's caption and knob; a language change redraws it.
+    void RedrawMaxUpgradeButton();
 
     void RedrawBottomMenuText();
     void ChangeOrder(E_ORDER_UI order);
@@ -78,7 +80,6 @@ public:
 
 private:
     void SetMenuButtonState(engine::Button* btn, bool select, bool ani);
-    void RedrawMaxUpgradeButton();
     engine::Button* MenuButton(E_BOTTOM_MENU menu) const;
 
     engine::Signal<> maxListener;

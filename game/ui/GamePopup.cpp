@@ -498,7 +498,7 @@ void GamePopup::ShowPopup_PurchaseCheck(const ShopInfo* shopInfo, std::function<
                          "Popup_PurchaseCheck.ShowPopup_PurchaseCheck", *p, shopInfo, std::move(yesCB));
 }
 
-void GamePopup::ShowPopup_PurchaseCheck(int cardIdx, const engine::BigInteger& price, E_PRICE_TYPE priceType,
+void GamePopup::ShowPopup_PurchaseCheck(int cardIdx, const engine::BigInteger& price, E_GOODS priceType,
                                         std::function<void()> yesCB) {
     if (auto* p = CreatePopup("Popup_PurchaseCheck"))
         PopupShows::Call(PopupShows::Popup_PurchaseCheck_ShowPopup_PurchaseCheck_Card,

@@ -106,7 +106,7 @@ public:
     void ShowPopup_Shop(E_SHOP_TYPE focus);
     void ShowPopup_Shop(E_SHOP_FOCUSPACK focusPack);
     void ShowPopup_PurchaseCheck(const ShopInfo* shopInfo, std::function<void()> yesCB);
-    void ShowPopup_PurchaseCheck(int cardIdx, const engine::BigInteger& price, E_PRICE_TYPE priceType,
+    void ShowPopup_PurchaseCheck(int cardIdx, const engine::BigInteger& price, E_GOODS priceType,
                                  std::function<void()> yesCB);
     void ShowPopup_BoxPurchaseCheck(const ShopInfo* shopInfo, std::function<void()> buyCB);
     void ShowPopup_BoxPurchaseCheck(int boxIdx, bool isBuy);

@@ -15,6 +15,7 @@
 #include "game/data/TableManager.h"
 #include "game/data/UserData.h"
 #include "game/data/UserStageData.h"
+#include "game/meta/EventButtonIcon.h"
 #include "game/services/GameAdManager.h"
 #include "game/ui/BottomUI.h"
 #include "game/ui/GamePopup.h"
@@ -23,6 +24,7 @@
 #include "game/ui/IUiScene.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/Kes_SafeArea.h"
+#include "game/ui/LocalizationComponent.h"
 #include "game/ui/TweenArrow.h"
 #include "game/ui/UiFactory.h"
 
@@ -126,7 +128,8 @@ void GameUI::InitUI(int gameType, int stage) {
     RedrawVIP();
     if (auto* top = hudTopUI.get()) top->InitTopUI();
     if (auto* bottom = bottomUI.get()) bottom->Init(false);
-    scene.InitEventButton();
+    if (auto* icon = eventIcon.get())
+        if (auto* event = icon->GetComponent<EventButtonIcon>()) event->InitInfo();
     scene.RedrawPiggyBank();
     auto* bottom = bottomUI.get();
     if (gameType != 0) {
@@ -339,11 +342,14 @@ void GameUI::OnClick_Test() {
 namespace {
 
 engine::Button* MenuButton(engine::GameObject* menu, const char* name, float x, const char* iconSprite,
-                           const char* label) {
+                           const char* label, const char* textKey = nullptr) {
     auto* b = UiFactory::Button(name, menu, {x, 0}, {124, 130}, engine::Color::white());
     auto* move = UiFactory::Rect("Move", b->gameObject(), {0, 0}, {124, 130});
     UiFactory::Icon("Image_Icon", move, {0, 12}, {72, 72}, iconSprite);
-    UiFactory::Label("Text", move, {0, -44}, {124, 30}, 20)->text = label;
+    auto* text = UiFactory::Label("Text", move, {0, -44}, {124, 30}, 20);
+    text->text = label;
+    // A language change relabels these through their localisation component.
+    if (textKey) text->gameObject()->AddComponent<LocalizationComponent>()->key = textKey;
     // The lock covers the whole button, so a locked menu takes no tap.
     auto* ani = UiFactory::Stretch("Ani", b->gameObject());
     auto* lock = UiFactory::Stretch("Lock", ani);
@@ -371,23 +377,50 @@ engine::GameObject* Counter(engine::GameObject* goods, const char* name, float x
 
 }  // namespace
 
+engine::GameObject* GameUI::BuildTopBar(engine::GameObject* root) {
+    // Hung from the top edge.
+    auto* top = engine::GameObject::CreateUI("Parent_Top", root);
+    top->rectTransform()->SetAnchors({0, 1}, {1, 1});
+    top->rectTransform()->SetPivot({0.5f, 1});
+    top->rectTransform()->SetSizeDelta({0, 150});
+    top->rectTransform()->SetAnchoredPosition({0, 0});
+    auto* hudTop = UiFactory::Stretch("HUDTopUI", top);
+    auto* goods = UiFactory::Rect("Goods", hudTop, {0, 30}, {620, 60});
+    Counter(goods, "Goods_Gem", -208, "icon_gem");
+    Counter(goods, "Goods_Gold", 0, "icon_coin");
+    Counter(goods, "Goods_Cookie", 208, "icon_cookie");
+    hudTop->AddComponent<HUDTopUI>();
+    return top;
+}
+
+engine::GameObject* GameUI::BuildBottomBar(engine::GameObject* root, float y) {
+    auto* bottom = engine::GameObject::CreateUI("Parent_Bottom", root);
+    bottom->rectTransform()->SetAnchors({0, 0}, {1, 0});
+    bottom->rectTransform()->SetPivot({0.5f, 0});
+    bottom->rectTransform()->SetSizeDelta({0, 140});
+    bottom->rectTransform()->SetAnchoredPosition({0, y});
+    auto* bar = UiFactory::Stretch("BottomUI", bottom);
+    UiFactory::Stretch("BG", bar)->AddComponent<engine::Image>()->color = UiFactory::kBarColor;
+    auto* menu = UiFactory::Stretch("Menu", bar);
+    auto* divider = UiFactory::Stretch("Divider", menu);
+    for (float x : {-192.f, -64.f, 64.f, 192.f}) {
+        auto* line = UiFactory::Panel("Line", divider, {x, 0}, {4, 100}, engine::Color{1, 1, 1, 0.4f});
+        line->raycastTarget = false;
+    }
+    MenuButton(menu, "Btn_Booster", -256, "icon_tv_dim", "Boost");
+    MenuButton(menu, "Btn_Store", -128, "btmui_icon_store", "Store", "str_main_menu_store");
+    MenuButton(menu, "Btn_Home", 0, "btmui_icon_home", "Home", "str_main_menu_home");
+    MenuButton(menu, "Btn_Card", 128, "btmui_icon_card", "Cards", "str_main_menu_card");
+    MenuButton(menu, "Btn_Option", 256, "btmui_icon_option", "Option");
+    return bar;
+}
+
 void GameUI::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject* parent) {
         auto* root = engine::GameObject::CreateUI("GameUI", parent);
         UiFactory::CameraCanvas(root, "UI", 0);
 
-        // Top bar, hung from the top edge.
-        auto* top = engine::GameObject::CreateUI("Parent_Top", root);
-        top->rectTransform()->SetAnchors({0, 1}, {1, 1});
-        top->rectTransform()->SetPivot({0.5f, 1});
-        top->rectTransform()->SetSizeDelta({0, 150});
-        top->rectTransform()->SetAnchoredPosition({0, 0});
-        auto* hudTop = UiFactory::Stretch("HUDTopUI", top);
-        auto* goods = UiFactory::Rect("Goods", hudTop, {0, 30}, {620, 60});
-        Counter(goods, "Goods_Gem", -208, "icon_gem");
-        Counter(goods, "Goods_Gold", 0, "icon_coin");
-        Counter(goods, "Goods_Cookie", 208, "icon_cookie");
-        hudTop->AddComponent<HUDTopUI>();
+        auto* top = BuildTopBar(root);
         UiFactory::Icon("Obj_VIP_Icon", top, {-296, 58}, {40, 40}, "icon_vip")
             ->gameObject()
             ->SetActive(false);
@@ -414,6 +447,7 @@ void GameUI::RegisterTemplate() {
                 ->Find("Text")
                 ->GetComponent<engine::Text>()
                 ->text = side.label;
+        EventButtonIcon::Build(topRight->Find("EventIcon"));
 
         auto* banner = UiFactory::Rect("VIP_Banner", root, {-200, 330}, {220, 70});
         UiFactory::TextButton("Btn_VIP_Banner", banner, {0, 0}, {220, 70},
@@ -424,36 +458,19 @@ void GameUI::RegisterTemplate() {
             ->text = "VIP";
 
         // Bottom bar, stood on the bottom edge; the safe area lifts it into place.
-        auto* bottom = engine::GameObject::CreateUI("Parent_Bottom", root);
-        bottom->rectTransform()->SetAnchors({0, 0}, {1, 0});
-        bottom->rectTransform()->SetPivot({0.5f, 0});
-        bottom->rectTransform()->SetSizeDelta({0, 140});
-        bottom->rectTransform()->SetAnchoredPosition({0, -100});
-        auto* bar = UiFactory::Stretch("BottomUI", bottom);
-        UiFactory::Stretch("BG", bar)->AddComponent<engine::Image>()->color = UiFactory::kBarColor;
-        auto* menu = UiFactory::Stretch("Menu", bar);
-        auto* divider = UiFactory::Stretch("Divider", menu);
-        for (float x : {-192.f, -64.f, 64.f, 192.f}) {
-            auto* line = UiFactory::Panel("Line", divider, {x, 0}, {4, 100}, engine::Color{1, 1, 1, 0.4f});
-            line->raycastTarget = false;
-        }
-        auto* booster = MenuButton(menu, "Btn_Booster", -256, "icon_tv_dim", "Boost");
-        auto* timer = UiFactory::Panel("BoostTimer", booster->gameObject(), {0, -62}, {120, 28},
+        auto* bar = BuildBottomBar(root, -100);
+        auto* timer = UiFactory::Panel("BoostTimer", bar->Find("Menu/Btn_Booster"), {0, -62}, {120, 28},
                                        engine::Color{0, 0, 0, 0.6f});
         timer->raycastTarget = false;
         UiFactory::Label("Text", timer->gameObject(), {0, 0}, {120, 28}, 18);
         timer->gameObject()->SetActive(false);
-        auto* store = MenuButton(menu, "Btn_Store", -128, "btmui_icon_store", "Store");
-        UiFactory::Icon("AdBox", store->gameObject(), {-40, 46}, {36, 36}, "icon_adbox")
+        UiFactory::Icon("AdBox", bar->Find("Menu/Btn_Store"), {-40, 46}, {36, 36}, "icon_adbox")
             ->gameObject()
             ->SetActive(false);
-        MenuButton(menu, "Btn_Home", 0, "btmui_icon_home", "Home");
-        auto* card = MenuButton(menu, "Btn_Card", 128, "btmui_icon_card", "Cards");
-        auto* glow =
-            UiFactory::Icon("Icon_Eff", card->gameObject()->GetChild(0), {0, 12}, {96, 96}, "btmui_card_eff");
+        auto* glow = UiFactory::Icon("Icon_Eff", bar->Find("Menu/Btn_Card")->GetChild(0), {0, 12}, {96, 96},
+                                     "btmui_card_eff");
         glow->gameObject()->SetSiblingIndex(0);
         glow->gameObject()->SetActive(false);
-        MenuButton(menu, "Btn_Option", 256, "btmui_icon_option", "Option");
 
         auto* maxUp = UiFactory::Rect("MaxUp", bar, {250, 215}, {120, 64});
         UiFactory::Button("Btn_MaxUp", maxUp, {0, 0}, {120, 64}, engine::Color{0, 0, 0, 0.55f});

@@ -85,6 +85,11 @@ public:
     std::string TypeName() const override { return "GameUI"; }
 
     static void RegisterTemplate();
+    // The top bar with its goods counters under root ("Parent_Top/HUDTopUI"), shared with the terrace.
+    static engine::GameObject* BuildTopBar(engine::GameObject* root);
+    // The bottom bar's frame and its five menus under root ("Parent_Bottom/BottomUI"), without its
+    // behaviour, so a caller can add its own parts first.
+    static engine::GameObject* BuildBottomBar(engine::GameObject* root, float y);
 
 private:
     engine::Ref<engine::GameObject> parent_TopRight;

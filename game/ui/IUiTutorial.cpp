@@ -35,4 +35,6 @@ IUiTutorial& IUiTutorial::Get() {
 
 void IUiTutorial::Set(std::shared_ptr<IUiTutorial> tutorial) { Installed() = std::move(tutorial); }
 
+bool IUiTutorial::IsInstalled() { return Installed() != nullptr; }
+
 }  // namespace game

@@ -22,6 +22,8 @@ public:
 
     static IUiTutorial& Get();
     static void Set(std::shared_ptr<IUiTutorial> tutorial);
+    // Something other than the logging default is installed.
+    static bool IsInstalled();
 };
 
 }  // namespace game

@@ -52,7 +52,7 @@ public:
     static inline Op<E_SHOP_TYPE> Popup_Shop_SetFocus;
     static inline Op<E_SHOP_FOCUSPACK> Popup_Shop_SetFocusPack;
     static inline Op<const ShopInfo*, std::function<void()>> Popup_PurchaseCheck_ShowPopup_PurchaseCheck;
-    static inline Op<int, const engine::BigInteger&, E_PRICE_TYPE, std::function<void()>>
+    static inline Op<int, const engine::BigInteger&, E_GOODS, std::function<void()>>
         Popup_PurchaseCheck_ShowPopup_PurchaseCheck_Card;
     static inline Op<const ShopInfo*, std::function<void()>>
         Popup_BoxPurchaseCheck_ShowPopup_BoxPurchaseCheck;

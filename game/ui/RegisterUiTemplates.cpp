@@ -10,6 +10,7 @@
 #include "game/ui/GameUI.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/Popup_Notice.h"
+#include "game/ui/SettingsPopups.h"
 #include "game/world/QuestManager.h"
 
 namespace game {
@@ -30,6 +31,8 @@ void RegisterSpriteSizes() {
 void RegisterUiTemplates() {
     // Sizes are forgotten with the process state, so they are given on every boot.
     RegisterSpriteSizes();
+    // Before the early return: a show operation unbound since the last boot is bound again.
+    RegisterSettingsPopups();
     // The registry outlives a reboot of the game; a missing name means a fresh process.
     if (engine::Templates::Has(GameUI::kTemplate) && engine::Templates::Has(GamePopup::kTemplate) &&
         engine::Templates::Has(InGameUI::kTemplate) && engine::Templates::Has(Popup_Notice::kTemplate) &&

@@ -6,6 +6,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "game/data/GameResources.h"
 
@@ -64,6 +65,22 @@ engine::Button* UiFactory::Button(const std::string& name, engine::GameObject* p
                                   engine::Vec2 size, engine::Color color) {
     auto* img = Panel(name, parent, pos, size, color);
     return img->gameObject()->AddComponent<engine::Button>();
+}
+
+engine::Slider* UiFactory::Gauge(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                 engine::Vec2 size, engine::Color fillColor, engine::Color backColor) {
+    auto* back = Panel(name, parent, pos, size, backColor);
+    back->raycastTarget = false;
+    auto* area = Stretch("Fill Area", back->gameObject());
+    auto* fill = Stretch("Fill", area);
+    auto* img = fill->AddComponent<engine::Image>();
+    img->color = fillColor;
+    img->raycastTarget = false;
+    auto* slider = back->gameObject()->AddComponent<engine::Slider>();
+    slider->SetFillRect(fill->rectTransform());
+    slider->SetInteractable(false);
+    slider->SetValueWithoutNotify(0);
+    return slider;
 }
 
 engine::Button* UiFactory::TextButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,

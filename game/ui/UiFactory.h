@@ -5,6 +5,7 @@
 #include "engine/widgets/TextAnchor.h"
 
 namespace engine {
+class Slider;
 class Button;
 class Canvas;
 class GameObject;
@@ -43,6 +44,10 @@ public:
                                engine::Color color = engine::Color::white());
     static engine::Button* Button(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                   engine::Vec2 size, engine::Color color);
+    // A read-only gauge: a back panel with a stretched "Fill Area/Fill" image driven by a slider at 0.
+    static engine::Slider* Gauge(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                 engine::Vec2 size, engine::Color fillColor = kGreenColor,
+                                 engine::Color backColor = engine::Color{0.2f, 0.14f, 0.1f, 0.9f});
     // A button with a "Text" label child.
     static engine::Button* TextButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                       engine::Vec2 size, engine::Color color, int fontSize);

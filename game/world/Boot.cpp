@@ -3,20 +3,35 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Scene.h"
 #include "game/framework/FrameworkStandIns.h"
+#include "game/meta/BoardTemplates.h"
+#include "game/meta/AdOfferTemplates.h"
+#include "game/meta/CardUpgradeTemplates.h"
+#include "game/meta/EventTemplates.h"
+#include "game/meta/Popup_Card.h"
+#include "game/meta/Popup_QuestInfo.h"
+#include "game/meta/RewardTemplates.h"
+#include "game/meta/ShopTemplates.h"
+#include "game/services/PellamRec.h"
+#include "game/services/PlatformWrappers.h"
 #include "game/services/standins/PluginStandIns.h"
 #include "game/ui/RegisterUiTemplates.h"
+#include "game/ui/TutorialManager.h"
+#include "game/world/AdManager.h"
 #include "game/world/FieldFactory.h"
 #include "game/world/FloorControlTemplates.h"
+#include "game/world/FortuneCookie.h"
 #include "game/world/GameScene.h"
 #include "game/world/Landmark.h"
 #include "game/world/LayerLevelUpButton.h"
 #include "game/world/Popup_NextStage.h"
+#include "game/world/Popup_Offline.h"
 #include "game/world/Popup_StageClear.h"
 #include "game/world/RailItem.h"
 #include "game/world/RailLayerEnd.h"
 #include "game/world/RailLayerStart.h"
 #include "game/world/RailObject.h"
 #include "game/world/SplashManager.h"
+#include "game/world/Terrace.h"
 
 namespace game {
 namespace {
@@ -43,6 +58,8 @@ void RegisterFigureData() {
 void RegisterGame() {
     RegisterFrameworkStandIns();
     RegisterPluginStandIns();
+    RegisterPlatformWrappers();
+    RegisterPortalServices();
     RegisterUiTemplates();
     RegisterFigureData();
     RailObject::RegisterTemplates();
@@ -50,10 +67,23 @@ void RegisterGame() {
     RailLayerStart::RegisterTemplate();
     RailLayerEnd::RegisterTemplate();
     Landmark::RegisterTemplate();
+    Terrace::RegisterTemplate();
+    FortuneCookie::RegisterTemplates();
     LayerLevelUpButton::RegisterTemplate();
     RegisterFloorControlTemplates();
+    RegisterRewardTemplates();
+    RegisterShopTemplates();
+    Popup_Card::RegisterTemplate();
     Popup_StageClear::RegisterTemplate();
     Popup_NextStage::RegisterTemplate();
+    Popup_Offline::RegisterTemplate();
+    Popup_QuestInfo::RegisterTemplate();
+    RegisterCardUpgradeTemplates();
+    RegisterBoardTemplates();
+    RegisterTutorial();
+    AdManager::RegisterTemplates();
+    RegisterAdOfferTemplates();
+    RegisterEventTemplates();
     engine::SceneManager::RegisterScene(SplashManager::kBuildIndex, SplashManager::kSceneName,
                                         SplashManager::BuildScene);
     engine::SceneManager::RegisterScene(GameScene::kBuildIndex, GameScene::kSceneName, GameScene::BuildScene);

@@ -1,7 +1,9 @@
 #include "game/world/FieldCameraControll.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -9,13 +11,18 @@
 #include "engine/sprites/Camera.h"
 #include "engine/sprites/Physics.h"
 #include "engine/tween/Tweens.h"
+#include "game/data/GameUtil.h"
+#include "game/ui/EffectManager.h"
+#include "game/ui/Effect_Touch.h"
+#include "game/ui/GamePopup.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/InGameUI.h"
+#include "game/world/AdManager.h"
+#include "game/world/AdPombleCookie.h"
 #include "game/world/GameScene.h"
 #include "game/world/RailLayerEnd.h"
 #include "game/world/RailLayerStart.h"
 #include "game/world/RailObject.h"
-#include "game/world/StandInLog.h"
 
 namespace game {
 namespace {
@@ -28,6 +35,20 @@ bool Loaded() {
 engine::Vec3 Pointer() {
     engine::Vec2 p = engine::Input::mousePosition();
     return {p.x, p.y, 0};
+}
+
+// A staff place names its card: the whole name must read as a number, blanks around it aside.
+std::optional<int> WholeNumber(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return std::nullopt;
+    const auto last = text.find_last_not_of(" \t");
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    if (*begin == '+') ++begin;
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -66,8 +87,7 @@ void FieldCameraControll::Update() {
     auto* cam = mainCamera.get();
     if (!cam) return;
     const float dt = engine::Time::unscaledDeltaTime();
-    if (std::fabs(inertiaY) <= 0.1f && engine::Input::GetMouseButtonUp(0))
-        StandInLog::Call("FieldCameraControll touch effect");
+    if (std::fabs(inertiaY) <= 0.1f && engine::Input::GetMouseButtonUp(0)) ShowTouchEffect(cam);
     const float oldY = cam->transform()->position().y;
     if (isDrag) {
         engine::Vec3 p = Pointer();
@@ -76,7 +96,8 @@ void FieldCameraControll::Update() {
         y = std::max(y, minY);
         SetCameraY(y);
         startPos = p;
-        if (dt > 0) inertiaY = engine::Lerp(inertiaY, (y - oldY) / dt, dt * 10);
+        // The blend share is held to 1 so that a long frame cannot overshoot the speed.
+        if (dt > 0) inertiaY = engine::Lerp(inertiaY, (y - oldY) / dt, std::min(dt * 10, 1.f));
         if (GameUI* ui = GameUI::Instance()) ui->CheckArrowFocus();
     } else if (std::fabs(inertiaY) > 0.01f) {
         float v = inertiaY * std::pow(m_DecelerationRate, dt);
@@ -94,6 +115,17 @@ void FieldCameraControll::Update() {
         startPos = Pointer();
         if (GameUI* ui = GameUI::Instance()) ui->CheckArrowFocus();
     }
+}
+
+void FieldCameraControll::ShowTouchEffect(engine::Camera* cam) {
+    EffectManager* effects = EffectManager::Instance();
+    Effect_Touch* effect = effects ? effects->GetTouchEffectObj() : nullptr;
+    if (!effect) return;
+    engine::Vec3 world = cam->ScreenToWorldPoint(Pointer());
+    world.z = 0;
+    if (auto* rt = effect->rectTransform())
+        rt->SetAnchoredPosition(GameUtil::WorldToCanvasPosition(cam, world, rectCanvas.get()));
+    effect->ShowEffect();
 }
 
 void FieldCameraControll::TapPicking() {
@@ -116,16 +148,17 @@ void FieldCameraControll::TapPicking() {
             rail->SetCompleteSlot(obj->GetSiblingIndex());
     } else if (name == "Figure_Layer_End") {
         if (auto* end = obj->GetComponentInParent<RailLayerEnd>()) end->SetRewardGold();
-    } else if (name == "AdPombleCookieNPC(Clone)") {
-        StandInLog::Call("AdPombleCookie.OnClick_AdPombleCookie");
+    } else if (name == AdManager::kNPCName) {
+        if (auto* cookie = obj->GetComponent<AdPombleCookie>()) cookie->OnClick_AdPombleCookie();
     } else if (obj->CompareTag("CARDNONE")) {
         if (isUITouch || std::fabs(inertiaY) > 0.2f) return;
-        const int idx = std::atoi(name.c_str());
-        if (idx != 0) StandInLog::Call("GamePopup.ShowPopup_CardUpGrade (field)");
+        const std::optional<int> idx = WholeNumber(name);
+        if (idx && *idx != 0)
+            if (GamePopup* popup = GamePopup::Instance()) popup->ShowPopup_CardUpGrade(*idx, "");
     } else if (obj->CompareTag("LANDMARK")) {
-        StandInLog::Call("GamePopup.ShowPopup_Landmark (field)");
+        if (GamePopup* popup = GamePopup::Instance()) popup->ShowPopup_Landmark();
     } else if (obj->CompareTag("FORTUNE_COOKIE")) {
-        StandInLog::Call("GamePopup.ShowPopup_FortuneCookie (field)");
+        if (GamePopup* popup = GamePopup::Instance()) popup->ShowPopup_FortuneCookie();
     }
 }
 

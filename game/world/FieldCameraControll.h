@@ -44,6 +44,7 @@ public:
 private:
     void SetCameraY(float y);
     void TapPicking();
+    void ShowTouchEffect(engine::Camera* cam);
 };
 
 }  // namespace game

@@ -47,6 +47,7 @@
 #include "game/ui/UiEnums.h"
 #include "game/ui/UiFactory.h"
 #include "game/world/AdManager.h"
+#include "game/world/CameraAspectComponents.h"
 #include "game/world/FieldCameraControll.h"
 #include "game/world/FieldFactory.h"
 #include "game/world/FieldTouchArea.h"
@@ -500,6 +501,7 @@ void GameScene::BuildScene(engine::Scene&) {
     camObj->SetTag("MainCamera");
     camObj->transform()->SetPosition({0, 0, -10});
     auto* camera = camObj->AddComponent<engine::Camera>();
+    camObj->AddComponent<CameraAspectComponents>();
     auto* scene = camObj->AddComponent<GameScene>();
     scene->mainCamera = camera;
 
@@ -530,6 +532,7 @@ void GameScene::BuildScene(engine::Scene&) {
     if (engine::GameObject* obj = engine::Templates::Instantiate(GameUI::kTemplate)) {
         scene->gameUI = obj->GetComponent<GameUI>();
         scene->mainCanvas = obj->GetComponent<engine::Canvas>();
+        if (auto* control = scene->_fieldCameraControll.get()) control->rectCanvas = obj->rectTransform();
     }
     if (engine::GameObject* obj = engine::Templates::Instantiate(GamePopup::kTemplate)) {
         scene->gamePopup = obj->GetComponent<GamePopup>();

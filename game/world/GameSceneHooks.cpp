@@ -8,17 +8,24 @@
 #include "game/data/UserData.h"
 #include "game/data/UserStageData.h"
 #include "game/world/FieldCameraControll.h"
+#include "game/world/FortuneCookie.h"
 #include "game/world/GameField.h"
 #include "game/world/GameScene.h"
+#include "game/world/Landmark.h"
+#include "game/world/Landmark_Progress.h"
 #include "game/world/LayerSlotAlarm.h"
 #include "game/world/LayerSlotOpenPriceInfo.h"
+#include "game/world/OfflineEarnings.h"
 #include "game/world/QuestManager.h"
 #include "game/world/RailLayerEnd.h"
 #include "game/world/RailLayerStart.h"
 #include "game/world/RailManager.h"
 #include "game/world/RailObject.h"
 #include "game/world/RailOpenButton.h"
+#include "game/world/SpecialGuest.h"
+#include "game/world/SpecialGuestManager.h"
 #include "game/world/StandInLog.h"
+#include "game/world/Terrace.h"
 
 namespace game {
 namespace {
@@ -89,9 +96,16 @@ void GameSceneHooks::RedrawCardNpc(int cardIdx) {
     if (auto* rails = Rails()) rails->RedrawCardNpc(cardIdx);
 }
 
-void GameSceneHooks::RedrawSpecialGuest(int) { StandInLog::Call("SpecialGuestManager.RedrawSpecialGuest"); }
+void GameSceneHooks::RedrawSpecialGuest(int cardIdx) {
+    RailLayerEnd* end = Rails() ? Rails()->GetLayerEnd() : nullptr;
+    if (SpecialGuestManager* guests = end ? end->specialGuestManager.get() : nullptr)
+        guests->RedrawSpecialGuest(cardIdx);
+}
 
-void GameSceneHooks::RedrawLandmarkProgress() { StandInLog::Call("Landmark_Progress.SetLandmark"); }
+void GameSceneHooks::RedrawLandmarkProgress() {
+    Landmark* landmark = Rails() ? Rails()->GetLandmark() : nullptr;
+    if (Landmark_Progress* progress = landmark ? landmark->GetProgress() : nullptr) progress->SetLandmark();
+}
 
 std::vector<int> GameSceneHooks::GetNotAutoRailCardIdx() {
     auto* rails = Rails();
@@ -108,9 +122,8 @@ int GameSceneHooks::GetEndRailLayerOrder() {
     return rails ? rails->GetTotalRailCount() + 1 : 1;
 }
 
-engine::BigInteger GameSceneHooks::GetOfflineGold(int, bool) {
-    StandInLog::Call("UserData.GetOfflineGold");
-    return {};
+engine::BigInteger GameSceneHooks::GetOfflineGold(int timeSec, bool autoPenalty) {
+    return OfflineEarnings::GetOfflineGold(timeSec, autoPenalty);
 }
 
 // ---- quests ----
@@ -178,6 +191,31 @@ std::optional<float> GameSceneHooks::EndFloorAlarmY() {
     RailLayerEnd* end = rails ? rails->GetLayerEnd() : nullptr;
     if (!end || !end->IsAlarmShown()) return std::nullopt;
     return end->objAlarm->transform()->position().y;
+}
+
+std::optional<float> GameSceneHooks::LandmarkY() {
+    Landmark* landmark = Rails() ? Rails()->GetLandmark() : nullptr;
+    if (!landmark) return std::nullopt;
+    return landmark->transform()->position().y;
+}
+
+std::optional<float> GameSceneHooks::SpecialGuestCompleteY() {
+    RailLayerEnd* end = Rails() ? Rails()->GetLayerEnd() : nullptr;
+    SpecialGuestManager* guests = end ? end->specialGuestManager.get() : nullptr;
+    SpecialGuest* ready = guests ? guests->GetSpecialGuest_Complete() : nullptr;
+    if (!ready) return std::nullopt;
+    return ready->transform()->position().y;
+}
+
+void GameSceneHooks::InitTerrace(engine::GameObject* terraceView) {
+    if (Terrace* view = terraceView ? terraceView->GetComponent<Terrace>() : nullptr) view->InitTerrace();
+}
+
+std::optional<float> GameSceneHooks::FortuneCookieAlarmY() {
+    RailLayerEnd* end = Rails() ? Rails()->GetLayerEnd() : nullptr;
+    FortuneCookie* cookie = end ? end->fortuneCookie.get() : nullptr;
+    if (!cookie || !cookie->IsAlarm()) return std::nullopt;
+    return cookie->transform()->position().y;
 }
 
 bool GameSceneHooks::StartFloorCanAutomate() {

@@ -47,6 +47,9 @@ public:
     std::optional<float> StartFloorReadyY() override;
     std::vector<float> ReadySlotFloorYs() override;
     std::optional<float> EndFloorAlarmY() override;
+    std::optional<float> LandmarkY() override;
+    std::optional<float> SpecialGuestCompleteY() override;
+    std::optional<float> FortuneCookieAlarmY() override;
     bool StartFloorCanAutomate() override;
     bool EndFloorCanAutomate() override;
     int MiddleFloorCount() override;
@@ -57,6 +60,7 @@ public:
     void ShowSlotPrice(const engine::BigInteger& price, engine::Vec3 worldPos,
                        std::function<void()> cb) override;
     void HideSlotPrice() override;
+    void InitTerrace(engine::GameObject* terraceView) override;
 
     // ---- platform services ----
     void AddQuestValue(E_QUEST_TYPE type, int value, int target) override;

@@ -3,22 +3,45 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class SkeletonAnimation;
+}  // namespace engine
 
 namespace game {
 
-// The field's landmark beside the end floor. This build places it; its art, medals and pop-ups
-// come with the landmark feature.
+class Landmark_Progress;
+
+// The field's landmark beside the end floor: the selected landmark's figure, its red-dot widget
+// and the fortune-ticket timer above it, both in the in-field widget layer.
 class Landmark : public engine::Behaviour {
 public:
     static constexpr const char* kTemplate = "LayerObj/Landmark";
-    int landmarkIdx = 0;
+    static constexpr const char* kTemplateUI = "LayerObj/UI/LandmarkUI";
+
+    engine::Ref<engine::SkeletonAnimation> figure;
+    std::string pfLandmarkUI = kTemplateUI;
+    std::string pfLandmark_Progress;
+    engine::Ref<engine::GameObject> landmarkUI;
+    engine::Ref<Landmark_Progress> landmark_Progress;
+    engine::Ref<engine::GameObject> objLandmarkEff;
+    int landmarkidx = 0;
 
     void SetLandmark(int idx, bool showAni);
-    void SetPos(engine::Vec3 worldPos, bool flip);
-    void SetReddot(bool on);
+    void SetPos(engine::Vec3 worldPos, bool isFlip);
+    void SetReddot(bool active);
+    Landmark_Progress* GetProgress() const { return landmark_Progress.get(); }
+    engine::GameObject* GetUI() const { return landmarkUI.get(); }
 
+    void OnDestroy() override;
     std::string TypeName() const override { return "Landmark"; }
     static void RegisterTemplate();
+
+private:
+    void CreateUI();
+    void RePosition_Progress();
 };
 
 }  // namespace game

@@ -26,18 +26,18 @@
 #include "game/data/UserEventStageData.h"
 #include "game/data/UserQuestData.h"
 #include "game/data/UserStageData.h"
+#include "game/meta/QuestItem.h"
 #include "game/ui/AnimationListener.h"
 #include "game/ui/BottomUI.h"
 #include "game/ui/GamePopup.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/IUiTutorial.h"
+#include "game/ui/TutorialManager.h"
 #include "game/ui/LocalizationComponent.h"
 #include "game/ui/UiEnums.h"
 #include "game/ui/UiFactory.h"
 #include "game/world/GameField.h"
 #include "game/world/GameScene.h"
-#include "game/world/QuestItem.h"
-#include "game/world/StandInLog.h"
 
 namespace game {
 namespace {
@@ -165,7 +165,7 @@ void QuestManager::RunTutorialHooks(const Stage_QuestInfo& quest) {
                 return;
             const int level = record.CardData().GetLevel(201);
             if (level >= 2) {
-                StandInLog::Call("TutorialManager.EndTutorial");
+                TutorialManager::Instance().EndTutorial(13, 1);
                 return;
             }
             const int chosen = record.GetLayerAutoManager(2) ? 17 : 13;
@@ -494,21 +494,6 @@ engine::GameObject* BuildMarker(engine::GameObject* parent) {
     return marker->gameObject();
 }
 
-engine::Slider* Bar(const std::string& name, engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size,
-                    engine::Color fillColor) {
-    auto* back = UiFactory::Panel(name, parent, pos, size, engine::Color{0.2f, 0.14f, 0.1f, 0.9f});
-    back->raycastTarget = false;
-    auto* area = UiFactory::Stretch("Fill Area", back->gameObject());
-    auto* fill = UiFactory::Stretch("Fill", area);
-    auto* img = fill->AddComponent<engine::Image>();
-    img->color = fillColor;
-    img->raycastTarget = false;
-    auto* slider = back->gameObject()->AddComponent<engine::Slider>();
-    slider->SetFillRect(fill->rectTransform());
-    slider->SetInteractable(false);
-    slider->SetValue(0);
-    return slider;
-}
 
 void Localized(engine::Text* label, const char* key) {
     label->gameObject()->AddComponent<LocalizationComponent>()->key = key;
@@ -531,14 +516,13 @@ void QuestManager::RegisterTemplates() {
         for (int i = 0; i < 3; ++i) {
             auto* row = UiFactory::Panel("Quest_" + std::to_string(i), root, {-205.f + 205.f * i, -25},
                                          {196, 66}, UiFactory::kWindowColor);
-            row->raycastTarget = false;
-            row->gameObject()->AddComponent<QuestItem>();
+            QuestItem::BuildRow(row);
             row->gameObject()->SetActive(false);
         }
 
         auto* main = UiFactory::Rect("Obj_Main", root, {0, 0}, {640, 120});
         UiFactory::Label("Lb_Stage", main, {-225, 35}, {180, 40}, 24, engine::TextAnchor::MiddleLeft);
-        Bar("QuestBar", main, {-10, 35}, {260, 18}, UiFactory::kGreenColor);
+        UiFactory::Gauge("QuestBar", main, {-10, 35}, {260, 18}, UiFactory::kGreenColor);
         auto* frame = UiFactory::Panel("NextStage", main, {235, 35}, {150, 46}, UiFactory::kBarColor);
         frame->raycastTarget = false;
         auto* next = UiFactory::TextButton("Btn_NextStage", frame->gameObject(), {0, 0}, {142, 40},
@@ -547,7 +531,7 @@ void QuestManager::RegisterTemplates() {
         frame->gameObject()->SetActive(false);
 
         auto* event = UiFactory::Rect("Obj_Event", root, {0, 0}, {640, 120});
-        auto* gauge = Bar("EventGauge", event, {-60, 40}, {280, 22}, engine::Color{1, 0.8f, 0.25f, 1});
+        auto* gauge = UiFactory::Gauge("EventGauge", event, {-60, 40}, {280, 22}, engine::Color{1, 0.8f, 0.25f, 1});
         auto* anim = gauge->gameObject()->AddComponent<engine::Animator>();
         anim->AddState("Idle", 1.f, true);
         for (const char* state : {"GaugeFull", "GaugeFull_Premium"}) {

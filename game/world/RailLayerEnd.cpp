@@ -26,6 +26,7 @@
 #include "game/ui/GameUI.h"
 #include "game/ui/IUiTutorial.h"
 #include "game/ui/InGameUI.h"
+#include "game/world/Customer_Progress.h"
 #include "game/world/FieldFactory.h"
 #include "game/world/FortuneCookie.h"
 #include "game/world/GameField.h"
@@ -36,6 +37,7 @@
 #include "game/world/RailLayer.h"
 #include "game/world/RailManager.h"
 #include "game/world/RailObject.h"
+#include "game/world/SpecialGuest.h"
 #include "game/world/SpecialGuestManager.h"
 
 namespace game {
@@ -418,6 +420,7 @@ void RailLayerEnd::OnDestroy() {
 }
 
 void RailLayerEnd::RegisterTemplate() {
+    Customer_Progress::RegisterTemplate();
     engine::Templates::Register(kTemplateGuest, [](engine::GameObject* parent) {
         auto* figure = FieldFactory::Figure("Guest_Walk", parent, {0, 0, 0}, {0.5f, 0.8f}, "guest",
                                             engine::Color{0.7f, 0.9f, 0.7f, 1}, 45);
@@ -472,7 +475,23 @@ void RailLayerEnd::RegisterTemplate() {
         floor->parent_SpecialGuest = FieldFactory::Node("SpecialGuests", guestArt);
         floor->parent_WalkGuest = FieldFactory::Node("WalkGuests", guestArt, {-1.1f, 0.05f, 0});
         floor->specialGuestManager = floor->parent_SpecialGuest->AddComponent<SpecialGuestManager>();
-        floor->fortuneCookie = FieldFactory::Node("FortuneCookie", root)->AddComponent<FortuneCookie>();
+        // The special guests stand along the back wall, one per special card.
+        for (int card = 1; card <= kSpecialGuests; ++card) {
+            auto* figure = FieldFactory::Figure(
+                "SpecialGuest_" + std::to_string(card), floor->parent_SpecialGuest.get(),
+                {-2.75f + 0.7f * static_cast<float>(card - 1), 1.95f, 0}, {0.45f, 0.6f},
+                "special_guest_" + std::to_string(card), engine::Color{0.95f, 0.7f, 0.85f, 1}, 36);
+            auto* guest = figure->gameObject()->AddComponent<SpecialGuest>();
+            guest->idx = card;
+            guest->figure = figure;
+            guest->pfAbilityUI = Customer_Progress::kTemplate;
+            auto* none = FieldFactory::Box("CardNone", figure->gameObject(), {0, 0.3f, 0}, {0.45f, 0.6f},
+                                           GameResources::Atlas_GameUI, "icon_manager_silhouette",
+                                           engine::Color{0.25f, 0.22f, 0.2f, 0.8f}, 36);
+            FieldFactory::Collider(none->gameObject(), {0, 0, 0}, {0.45f, 0.6f, 0});
+            guest->cardNone = none;
+        }
+        floor->fortuneCookie = FortuneCookie::Create(root);
         return root;
     });
 }

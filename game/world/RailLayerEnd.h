@@ -33,6 +33,7 @@ public:
     static constexpr const char* kTemplateGuest = "LayerObj/Guest_Walk";
     static constexpr const char* kTimerId = "EndCoolTimer";
     static constexpr int kCards = 3;
+    static constexpr int kSpecialGuests = 8;  // the special cards 1 to 8
     static constexpr std::array<int, 12> kGuestIdxs{1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 1000, 9999};
 
     std::string pfSlotProgress;

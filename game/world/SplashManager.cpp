@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/services/CVCoreUtils.h"
+#include "game/services/PellamRec.h"
 #include "game/ui/UiFactory.h"
 #include "game/world/GameScene.h"
 
@@ -28,6 +29,7 @@ engine::Routine SplashManager::SplashAnimation() {
 }
 
 void SplashManager::BuildScene(engine::Scene&) {
+    engine::GameObject::Create(PellamRec::kObjectName)->AddComponent<PellamRec>();
     auto* camObj = engine::GameObject::Create("Main Camera");
     camObj->SetTag("MainCamera");
     camObj->transform()->SetPosition({0, 0, -10});

@@ -119,6 +119,9 @@ for floor in [1000, 9999, 1, 2, 3, 4, 5, 11, 12, 13, 21, 22]:
                           "ratio": {1: 60, 2: 30, 3: 10}[g], "price_gem_value": {1: 50, 2: 150, 3: 400}[g],
                           "price_cookie_value": {1: 100, 2: 300, 3: 800}[g], "ability": 0})
 write("Card", card_rows)
+text("str_popup_card_title", "Cards", "카드", "カード")
+text("str_popup_card_tab_manager", "Managers", "매니저", "マネージャー")
+text("str_popup_card_tab_special", "Special", "스페셜", "スペシャル")
 
 lo_rows = []
 for floor, (en, ko, ja, ani, skin) in FLOORS.items():
@@ -391,6 +394,15 @@ write("Event_Period", [
 ])
 text("str_eventname_1", "Winter Festival", "겨울 축제", "ウィンターフェスティバル")
 text("str_eventname_2", "Summer Festival", "여름 축제", "サマーフェスティバル")
+
+# The reward pop-ups.
+text("str_popup_reward_title", "Rewards", "보상", "報酬")
+text("str_popup_reward_ok", "OK", "확인", "OK")
+text("str_popup_giftbox_next", "Next Box", "다음 상자", "次の箱")
+# The card upgrade pop-up.
+text("str_popup_cardupgrade_upgrade", "Upgrade", "강화", "強化")
+text("str_popup_cardupgrade_max", "Max Level", "최대 레벨", "最大レベル")
+text("str_popup_cardupgrade_collect", "Get Cards", "카드 얻기", "カード入手")
 write("Event_Stage", [
     {"game_type": 1, "layer_item_group": 11, "layer_obj_group": 11, "reward_group": 1, "bg_start": "bg_start_season_01",
      "bg_layer": "bg_tile_season_01", "start_layer_gold": 10, "rail_speed": "0.4", "bg_color1": "7FC8F8",
@@ -831,6 +843,57 @@ with open(os.path.join(ROOT, "ColorData", "ColorData.json"), "w", encoding="utf-
 text("str_quest_next_stage", "Next Stage", "다음 스테이지", "次のステージ")
 text("str_quest_all_clear", "All quests cleared!", "모든 퀘스트 완료!", "すべてのクエストをクリア！")
 text("str_quest_pass_btn", "Pass", "패스", "パス")
+
+# quest rows and the quest detail
+text("str_quest_complete", "Done!", "완료!", "完了！")
+text("str_popup_quest_inter", "An ad plays after this claim", "받은 후 광고가 재생됩니다", "受け取り後に広告が流れます")
+
+# offline earnings
+text("str_popup_offline_get_btn", "Collect", "받기", "受け取る")
+text("str_popup_offline_ads_btn", "Collect x2", "2배 받기", "2倍受け取る")
+
+# settings and rate pop-ups
+text("str_popup_setting_title", "Settings", "설정", "設定")
+text("str_popup_setting_bgm", "Music", "배경음", "音楽")
+text("str_popup_setting_sfx", "Sound Effects", "효과음", "効果音")
+text("str_popup_setting_lang", "Language", "언어", "言語")
+text("str_popup_setting_terms", "Terms of Service", "이용약관", "利用規約")
+text("str_popup_setting_policy", "Privacy Policy", "개인정보 처리방침", "プライバシーポリシー")
+text("str_popup_setting_saveload_desc1", "Last cloud save", "마지막 클라우드 저장", "最後のクラウドセーブ")
+text("str_popup_rate_title", "Enjoying the game?", "게임이 즐거우신가요?", "ゲームを楽しんでいますか？")
+text("str_popup_rate_desc", "Please take a moment to leave us a review!", "잠시 시간을 내어 리뷰를 남겨 주세요!",
+     "よろしければレビューをお願いします！")
+text("str_popup_rate_btn", "Rate now", "평가하기", "評価する")
+text("str_main_menu_store", "Store", "상점", "ショップ")
+text("str_main_menu_home", "Home", "홈", "ホーム")
+text("str_main_menu_card", "Cards", "카드", "カード")
+
+# fortune board, roulette and landmark pop-ups
+text("str_popup_fortune_title", "Fortune Cookies", "포춘 쿠키", "フォーチュンクッキー")
+text("str_popup_fortune_refresh", "New cookies in", "새 쿠키까지", "新しいクッキーまで")
+text("str_popup_fortune_prob_title", "Odds", "확률 정보", "確率")
+text("str_popup_fortune_shop_btn", "Get tickets", "티켓 구매", "チケット購入")
+text("str_popup_roulette_title", "Roulette", "룰렛", "ルーレット")
+text("str_popup_roulette_skip", "Skip", "건너뛰기", "スキップ")
+text("str_popup_landmark_title", "Landmarks", "랜드마크", "ランドマーク")
+text("str_popup_landmark_production", "Fortune tickets", "행운 티켓 생산", "フォーチュンチケット")
+text("str_popup_landmark_list_text", "More landmarks come with the season pass.",
+     "시즌 패스로 더 많은 랜드마크를 얻을 수 있어요.", "シーズンパスでさらにランドマークが手に入ります。")
+text("str_popup_landmark_change_btn", "Show", "배치하기", "配置する")
+text("str_popup_landmark_info_title", "Medal rewards", "메달 보상", "メダル報酬")
+text("str_popup_landmark_info_medal", "Medals", "메달", "メダル")
+text("str_popup_landmark_info_ticket", "Tickets", "티켓", "チケット")
+text("str_popup_landmark_info_cooltime", "Time", "시간", "時間")
+text("str_popup_landmark_info_desc", "Every landmark you own adds medals. More medals make your landmark produce more fortune tickets, faster.",
+     "보유한 랜드마크마다 메달이 늘어나요. 메달이 많을수록 랜드마크가 행운 티켓을 더 많이, 더 빨리 만들어요.",
+     "ランドマークを持つほどメダルが増えます。メダルが多いほど、ランドマークがフォーチュンチケットをより多く、より早く作ります。")
+
+# event pop-ups and the season pass
+text("str_popup_event_enter_btn", "Enter", "입장", "入場")
+text("str_popup_event_exit_desc", "Leave the event and go back to the main game?", "이벤트를 나가 메인 게임으로 돌아갈까요?",
+     "イベントを出てメインゲームに戻りますか？")
+text("str_popup_event_exit_btn", "Leave", "나가기", "出る")
+text("str_popup_pass_watch", "Watch", "시청", "視聴")
 
 write("Localization", [{"key": k, "ko": ko, "en": en, "ja": ja} for k, (en, ko, ja) in sorted(LOC.items())])
 print("texts", len(LOC))

@@ -113,3 +113,14 @@ TEST_F(AppTest, SavedStateSurvivesBetweenRuns) {
     ss << f.rdbuf();
     EXPECT_NE(ss.str().find("\"Kept\""), std::string::npos);
 }
+
+TEST_F(AppTest, AServerAddressNeedsANameAndAUrl) {
+    for (const char* bad : {"cloudsave.server", "=https://x", "cloudsave.server="}) {
+        AppRun r = RunApp(Common() + " --server " + bad);
+        EXPECT_EQ(r.code, 2) << bad;
+        EXPECT_NE(r.err.find("NAME=URL"), std::string::npos) << r.err;
+    }
+    AppRun ok = RunApp(Common() + " --server cloudsave.server=https://saves.example.org --script " +
+                       Script("s.mf", "advance 1\n"));
+    EXPECT_EQ(ok.code, 0) << ok.err;
+}

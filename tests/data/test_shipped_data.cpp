@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -411,6 +414,17 @@ std::set<std::string> KnownTextKeys() {
     for (const auto& p : t._dataLocalPush.infos.Rows()) {
         keys.insert(p.title);
         keys.insert(p.desc);
+    }
+    // Every whole text key the game's code names; a key cut short ("str_card_grade_" + n) is
+    // completed from data and checked through the tables above.
+    const std::filesystem::path source = std::filesystem::path(MF_ASSETS_DIR).parent_path() / "game";
+    const std::regex literal("\"(str_[A-Za-z0-9_]*[A-Za-z0-9])\"");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+        if (!entry.is_regular_file()) continue;
+        auto text = engine::Files::ReadText(entry.path().string());
+        if (!text) continue;
+        for (std::sregex_iterator it(text->begin(), text->end(), literal), end; it != end; ++it)
+            if ((*it)[1] != "str_name") keys.insert((*it)[1].str());  // a column, not a text
     }
     return keys;
 }

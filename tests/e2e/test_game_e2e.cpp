@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/platform/Notifications.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/data/GameManager.h"
@@ -16,6 +18,7 @@
 #include "game/ui/GamePopup.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/HUDTopUI.h"
+#include "game/ui/TutorialManager.h"
 #include "game/world/LayerSlotAlarm.h"
 #include "game/world/LayerSlotOpenPriceInfo.h"
 #include "game/world/Popup_StageClear.h"
@@ -94,9 +97,14 @@ TEST(GameE2E, QuitThenRestartContinuesWhereThePlayerLeftOff) {
     EXPECT_EQ(engine::Notifications::Find(1)->delaySeconds, 86400);
 
     g.host().WaitWall(600);
+    g.host().EditStore([&] {
+        EXPECT_EQ(std::stoll(engine::SettingsStore::GetString("Save_GameTimeData")), quitAt);
+    });
     g.host().Boot();
-    // Read before the first scheduler second stores the time anew.
-    EXPECT_EQ(std::stoll(game::GameManager::LoadPlayerPrefs("Save_GameTimeData")), quitAt);
+    // The offline check has paid for the absence and stored the time anew, in the first frame.
+    const int64_t storedAt = std::stoll(game::GameManager::LoadPlayerPrefs("Save_GameTimeData"));
+    EXPECT_GE(storedAt, quitAt + 600 * engine::Clock::kTicksPerSecond);
+    EXPECT_LT(storedAt, quitAt + 601 * engine::Clock::kTicksPerSecond);
     g.Advance(2.1);
     EXPECT_TRUE(engine::Notifications::Scheduled().empty()) << "the start-up cancels them";
     auto& again = g.record();
@@ -154,6 +162,13 @@ TEST(GameE2E, ThePlayProgramRunsTheLineAndContinuesAfterARestart) {
     std::string pattern = (std::filesystem::temp_directory_path() / "mf-play-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path dir = pattern;
+    // A saved game whose tutorials are done, so the tutorial overlay takes none of the taps.
+    std::filesystem::create_directories(dir / "data");
+    ASSERT_TRUE(engine::SettingsStore::Open((dir / "data" / "settings.db").string()));
+    std::map<int, int> done;
+    for (int n = 1; n <= 19; ++n) done[n] = 1;
+    engine::SettingsStore::SetString(game::TutorialManager::kSaveKey, game::TutorialManager::EncodeRecord(done));
+    engine::SettingsStore::Close();
     const std::string start = "GameField/RailManager/Parent_Layer/Rail_Layer_Start/Figure_Layer_Start";
     const std::string end = "GameField/RailManager/Parent_Layer/Rail_Layer_End/Figure_Layer_End";
     const std::string gold = "GameUI/Parent_Top/HUDTopUI/Goods/Goods_Gold/Text";

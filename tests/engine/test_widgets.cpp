@@ -195,6 +195,24 @@ TEST_F(WidgetRectTest, AnchorsPivotAndStretchGiveScreenRects) {
     ExpectNear(c[2], {630, 1126});
 }
 
+// Moving a stretched bar between two holders of other sizes keeps it where and as big as it was.
+TEST_F(WidgetRectTest, ReparentingAStretchedRectKeepingItsPlaceKeepsItsCorners) {
+    auto* big = Ui("Big", nullptr, {0, -200}, {600, 400});
+    auto* small = Ui("Small", nullptr, {100, 100}, {50, 50});
+    auto* bar = Ui("Bar", big, {0, 0}, {0, -300});
+    bar->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    Vec2 before[4], after[4];
+    RectTransformUtility::GetScreenCorners(bar->rectTransform(), cam, before);
+    bar->SetParent(small, true);
+    RectTransformUtility::GetScreenCorners(bar->rectTransform(), cam, after);
+    for (int i = 0; i < 4; ++i) ExpectNear(after[i], before[i]);
+    EXPECT_EQ(bar->rectTransform()->size(), (Vec2{600, 100}));
+    // Not keeping its place, it stretches over its new holder with the offsets it has.
+    bar->SetParent(big, false);
+    EXPECT_EQ(bar->rectTransform()->anchorMin(), (Vec2{0, 0}));
+    EXPECT_EQ(bar->rectTransform()->size(), (Vec2{600 + 550, 400 + 50}));
+}
+
 TEST_F(WidgetRectTest, CameraCanvasSitsInFrontOfTheCameraInWorldUnits) {
     camGo->transform()->SetPosition({2, 3, -10});
     canvas->UpdateLayout();

@@ -71,6 +71,12 @@ TEST_F(Shortage, MissingCopiesAndCookiesArePricedInGemsAndBought) {
     EXPECT_EQ(rec.CardData().GetCount(101), 5);
     EXPECT_EQ(rec.GetUpgradeValue(), 300);
     EXPECT_EQ(OpenPopup<game::Popup_Shortage>(), nullptr);
+    // The purchase shows what it granted; the player closes that first.
+    auto* granted = game::GamePopup::Instance()->FindPopup("Popup_RewardDim");
+    ASSERT_NE(granted, nullptr);
+    g.Advance(2);
+    ASSERT_TRUE(TapUI(g, granted->gameObject()->Find("Btn_OK")));
+    g.Frames(2);
     // Now the row buys the level with cookies.
     auto* info = OpenPopup<game::Popup_LayerInfo>();
     ASSERT_NE(info, nullptr);

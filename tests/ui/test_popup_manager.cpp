@@ -136,7 +136,7 @@ TEST_F(UiTest, AMissingTemplateIsLoggedAndAQueuedRowOfItIsDropped) {
     // Entry points whose screens are not built yet: no template, nothing opens, nothing waits.
     Popups().ShowPopup_LayerOpen(nullptr);  // queued row
     Popups().ShowPopup_DailyABC();          // queued row
-    Popups().ShowPopup_Option();            // at once
+    Popups().ShowPopup_BoxTest(1, 1);       // at once
     EXPECT_TRUE(Popups().popupQueue.empty());
     EXPECT_FALSE(Popups().isQueuePopup);
     EXPECT_FALSE(Popups().IsPopup());

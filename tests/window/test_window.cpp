@@ -20,7 +20,9 @@
 #include "engine/core/Time.h"
 #include "engine/frontend/sdl/Painter.h"
 #include "engine/frontend/sdl/Window.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/ScreenCapture.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/sprites/Camera.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
@@ -403,6 +405,12 @@ TEST_F(WindowTest, TheProgramShootsTheGameSceneFromTheCommandLine) {
     // SDL's D-Bus connection again, this time in the program under test.
     const std::string suppressions = dir_ / "lsan.supp";
     Files::WriteAtomic(suppressions, "leak:libdbus-1.so\n");
+    // A returning player: every tutorial done, so no first-run overlay dims the top bar.
+    ASSERT_TRUE(engine::SettingsStore::Open(dir_ / "settings.db"));
+    engine::Json done = engine::Json::object();
+    for (int n = 1; n <= 19; ++n) done[std::to_string(n)] = 1;
+    engine::SettingsStore::SetString("Save_TutorialData", engine::Json{{"tutorialData", done.dump()}}.dump());
+    engine::SettingsStore::Close();
     auto run = [&](const std::string& name, int frames) {
         std::string cmd = "LSAN_OPTIONS=suppressions='" + suppressions + "' '" MF_APP_PATH "' --data-dir '" +
                           dir_.path() + "' --clock 2026-12-31T10:00:00Z --screenshot '" + (dir_ / name) +

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -19,7 +20,9 @@
 #include "engine/sprites/BoxCollider2D.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/Host.h"
+#include "game/data/GameManager.h"
 #include "game/data/UserData.h"
+#include "game/ui/TutorialManager.h"
 #include "game/data/UserStageData.h"
 #include "game/world/Boot.h"
 #include "game/world/GameField.h"
@@ -176,6 +179,9 @@ struct GameOptions {
     std::string clock = "2026-03-04T10:00:00Z";
     std::function<void()> beforeBoot;
     std::string dataDir;
+    // Tests of the game itself start from a saved game whose tutorials are all finished, so the
+    // overlay takes no tap; the tutorial's own tests turn this off.
+    bool tutorialsDone = true;
 
     static GameOptions At(std::string iso) {
         GameOptions o;
@@ -191,6 +197,14 @@ public:
     explicit Game(GameOptions options) {
         const bool throughSplash = options.throughSplash;
         std::function<void()> beforeBoot = std::move(options.beforeBoot);
+        if (options.tutorialsDone)
+            beforeBoot = [inner = std::move(beforeBoot)] {
+                std::map<int, int> done;
+                for (int n = 1; n <= 19; ++n) done[n] = 1;
+                game::GameManager::SavePlayerPrefs(game::TutorialManager::kSaveKey,
+                                                   game::TutorialManager::EncodeRecord(done));
+                if (inner) inner();
+            };
         engine::testing::HostOptions o;
         o.dataDir = options.dataDir;
         engine::Clock::ParseIso8601(options.clock.c_str(), clock_);

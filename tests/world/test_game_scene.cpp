@@ -24,10 +24,11 @@
 #include "game/services/Kes_Firebase.h"
 #include "game/ui/GamePopup.h"
 #include "game/ui/IUiTutorial.h"
+#include "game/ui/TutorialManager.h"
 #include "game/ui/PopupShows.h"
 #include "game/world/Popup_NextStage.h"
+#include "game/world/Popup_Offline.h"
 #include "game/world/Popup_StageClear.h"
-#include "game/world/StandInLog.h"
 #include "world/WorldTestSupport.h"
 
 using namespace world_test;
@@ -55,10 +56,14 @@ const engine::ScheduledNotification* Push(game::E_LOCALPUSH kind) {
 
 TEST_F(GameSceneTest, StartUpRunsInOneFrameInItsOrder) {
     engine::LogCapture log;
+    assets.SetDefine("offline_start_stage", "1");
     Game g(false, [] {
         // Left over from the last quit: the start-up cancels it.
         engine::Notifications::RegisterChannel("default_id", "Default Channel", 3);
         engine::Notifications::Schedule("default_id", "t", "x", 600, "", "", "", 1);
+        // Left an hour ago.
+        game::GameManager::SavePlayerPrefs(
+            game::UserData::kGameTimeKey, std::to_string(engine::Clock::UtcNowTicks() - 3600 * 10'000'000LL));
     });
     auto* scene = g.scene();
     ASSERT_TRUE(scene);
@@ -68,13 +73,15 @@ TEST_F(GameSceneTest, StartUpRunsInOneFrameInItsOrder) {
     ASSERT_TRUE(engine::Notifications::Channel("high_id"));
     EXPECT_EQ(engine::Notifications::Channel("high_id")->importance, 4);
     const size_t banner = IndexOf(log, "[GameAdManager]Show Banner ad");
-    const size_t offline = IndexOf(log, "UserData.setOfflineReward");
     const size_t version = IndexOf(log, "checkVersion");
-    EXPECT_LT(banner, offline);
-    EXPECT_LT(offline, version);
+    EXPECT_LT(banner, version);
     EXPECT_LT(version, log.Lines().size());
-    // The stage was built from the saved record before the offline check ran.
-    EXPECT_EQ(game::StandInLog::Count("UserData.setOfflineReward"), 1);
+    // The stage was built from the saved record before the offline check ran: the hour is
+    // priced from the line (900 start cycles, 30% of them made, 5 gold each).
+    auto* offline = g.scene()->gamePopup->FindPopup<game::Popup_Offline>();
+    ASSERT_TRUE(offline);
+    EXPECT_EQ(offline->offline_Time, 3600);
+    EXPECT_EQ(offline->offline_Gold, engine::BigInteger(270 * 5));
     EXPECT_EQ(g.rails()->GetTotalRailCount(), 3);
     EXPECT_EQ(g.scene()->gameField->GetStage(), 1);
     EXPECT_EQ(engine::Time::targetFrameRate(), 60);
@@ -100,14 +107,17 @@ TEST_F(GameSceneTest, TheSchedulerRunsAtMostOncePerFrameAndCarriesTheRest) {
 }
 
 TEST_F(GameSceneTest, PauseStoresTheLeaveTimeAndResumeChecksOfflineEarnings) {
+    assets.SetDefine("offline_start_stage", "1");
     Game g;
-    const int checks = game::StandInLog::Count("UserData.setOfflineReward");
     g.host().Pause();
     EXPECT_EQ(std::stoll(game::GameManager::LoadPlayerPrefs("Save_GameTimeData")),
               engine::Clock::UtcNowTicks());
     g.host().WaitWall(3600);
+    EXPECT_FALSE(g.scene()->gamePopup->FindPopup("Popup_Offline"));
     g.host().Resume();
-    EXPECT_EQ(game::StandInLog::Count("UserData.setOfflineReward"), checks + 1);
+    auto* offline = g.scene()->gamePopup->FindPopup<game::Popup_Offline>();
+    ASSERT_TRUE(offline);
+    EXPECT_EQ(offline->offline_Time, 3600);
 }
 
 TEST_F(GameSceneTest, QuitSchedulesTheNotificationsThatFit) {
@@ -253,6 +263,9 @@ TEST_F(GameSceneTest, AClosedEventIsLeftOnlyOnceNoPopUpIsOpen) {
     g.Advance(2.1);
     ASSERT_EQ(g.scene()->gameType, 2);
     auto* popup = game::GamePopup::Instance();
+    // Entering without a season pass offers it; the player closes the offer.
+    if (auto* offer = popup->FindPopup("Popup_DoggyPass")) offer->hidePopup();
+    g.Frames(1);
     popup->ShowPopup_StageClear();
     ASSERT_TRUE(popup->IsPopup());
     g.Advance(8);
@@ -300,7 +313,7 @@ TEST_F(GameSceneTest, TheNextStagePopUpChecksItsRowBeforeItStopsTheMusic) {
     EXPECT_TRUE(music->isPlaying());
     EXPECT_EQ(popup->FindPopup<game::Popup_NextStage>(), nullptr);
 
-    engine::LogCapture log;
+    game::TutorialManager::Instance().tutorialData.erase(6);
     popup->ShowPopup_NextStage(2);
     g.Frames(2);
     auto* next = popup->FindPopup<game::Popup_NextStage>();
@@ -308,7 +321,7 @@ TEST_F(GameSceneTest, TheNextStagePopUpChecksItsRowBeforeItStopsTheMusic) {
     EXPECT_FALSE(music->isPlaying());
     EXPECT_TRUE(next->isDontBackButton);
     g.Advance(1);
-    EXPECT_TRUE(log.Contains("ShowTutorial(6, 1)"));
+    EXPECT_TRUE(game::TutorialManager::Instance().IsPalyingTutorial(6));
     next->OnClick_Next();
     g.Advance(0.6);
     EXPECT_EQ(popup->FindPopup<game::Popup_NextStage>(), nullptr);

@@ -18,11 +18,12 @@
 #include "game/data/UserCardData.h"
 #include "game/data/UserEventStageData.h"
 #include "game/data/UserQuestData.h"
+#include "game/meta/QuestItem.h"
 #include "game/ui/BottomUI.h"
 #include "game/ui/GamePopup.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/IUiTutorial.h"
-#include "game/world/QuestItem.h"
+#include "game/ui/TutorialManager.h"
 #include "game/world/QuestManager.h"
 #include "game/world/StandInLog.h"
 #include "world/WorldTestSupport.h"
@@ -396,15 +397,15 @@ TEST_F(QuestPanel, QuestRowsStartTheStageTutorials) {
         std::vector<std::string> calls;
         int ended;
     };
+    game::TutorialManager::Instance().tutorialData.erase(13);  // the fixture's save has it done
     for (const Case& c : std::vector<Case>{
              {0, false, {"Show 13,1", "Next"}, 0}, {1, true, {"Show 17,1", "Next"}, 0}, {2, false, {}, 1}}) {
         tutorial->calls.clear();
-        const int endedBefore = game::StandInLog::Count("TutorialManager.EndTutorial");
         g.record().CardData().SetLevel(201, c.cardLevel);
         g.record().SetLayerAutoManager(2, c.automated);
         GoToStage(g, 4);
         EXPECT_EQ(tutorial->calls, c.calls) << "card level " << c.cardLevel;
-        EXPECT_EQ(game::StandInLog::Count("TutorialManager.EndTutorial") - endedBefore, c.ended);
+        EXPECT_EQ(static_cast<int>(game::TutorialManager::Instance().tutorialData.count(13)), c.ended);
     }
     game::IUiTutorial::Set(nullptr);
 }

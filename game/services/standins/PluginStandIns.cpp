@@ -1,6 +1,7 @@
 #include "game/services/standins/PluginStandIns.h"
 
 #include "game/services/standins/AdPluginStandIn.h"
+#include "game/services/standins/PortalPluginStandIns.h"
 #include "game/services/standins/TrackerPluginStandIn.h"
 #include "game/services/standins/UtilityPluginStandIn.h"
 
@@ -10,6 +11,7 @@ void RegisterPluginStandIns() {
     AdPluginStandIn::Register();
     UtilityPluginStandIn::Register();
     TrackerPluginStandIn::Register();
+    PortalPluginStandIns::Register();
 }
 
 }  // namespace game

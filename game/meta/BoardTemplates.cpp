@@ -1,0 +1,16 @@
+#include "game/meta/BoardTemplates.h"
+
+#include "game/meta/Popup_Fortune.h"
+#include "game/meta/Popup_Landmark.h"
+#include "game/meta/Popup_Roulette.h"
+
+namespace game {
+
+void RegisterBoardTemplates() {
+    Popup_Fortune::RegisterTemplate();
+    Popup_Roulette::RegisterTemplate();
+    Popup_Landmark::RegisterTemplate();
+    Popup_LandmarkInfo::RegisterTemplate();
+}
+
+}  // namespace game

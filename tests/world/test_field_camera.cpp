@@ -1,0 +1,274 @@
+// The field camera: drags within the line's bounds, the glide after release, taps resolved on
+// the field, code moves, and the screen-fit components.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Templates.h"
+#include "engine/sprites/Camera.h"
+#include "game/ui/EffectManager.h"
+#include "game/ui/Effect_Touch.h"
+#include "game/ui/PopupBase.h"
+#include "game/ui/PopupShows.h"
+#include "game/ui/UiFactory.h"
+#include "game/world/CameraAspectComponents.h"
+#include "game/world/CameraAspectComponents2.h"
+#include "game/world/FieldCameraControll.h"
+#include "game/world/FieldFactory.h"
+#include "game/world/MainCameraScaler.h"
+#include "world/WorldTestSupport.h"
+
+using namespace world_test;
+using game::FieldCameraControll;
+
+namespace {
+
+class FieldCamera : public ::testing::Test {
+protected:
+    FieldCamera() { WriteFixtureLine(assets); }
+
+    static FieldCameraControll* Control(Game& g) { return g.scene()->FieldCameraControll(); }
+    static float CamY(Game& g) { return g.scene()->mainCamera->transform()->position().y; }
+
+    // A press and a release at two screen points with no move between them.
+    static void PressRelease(Game& g, engine::Vec2 down, engine::Vec2 up) {
+        engine::Input::QueuePointer({engine::PointerPhase::Down, down});
+        g.Frames(1);
+        engine::Input::QueuePointer({engine::PointerPhase::Up, up});
+        g.Frames(1);
+    }
+
+    Assets assets;
+};
+
+TEST_F(FieldCamera, DragsStopAtTheUpperBoundAndAtTheLowerBoundBelowTheEndFloor) {
+    Game g;
+    g.WaitLoading();
+    FieldCameraControll* c = Control(g);
+    const float endY = g.rails()->GetRailEnd()->transform()->position().y;
+    EXPECT_NEAR(c->MinY(), endY - 8.2f, 1e-4);
+    EXPECT_FLOAT_EQ(c->MaxY(), 1);
+    // The pointer going down lifts the camera: 450 px is 3 units, the bound stops it at 1.
+    g.host().Drag({320, 850}, {320, 400}, 0.3);
+    g.Frames(120);
+    EXPECT_FLOAT_EQ(CamY(g), 1);
+    EXPECT_FLOAT_EQ(c->inertiaY, 0);
+    for (int i = 0; i < 6; ++i) g.host().Drag({320, 400}, {320, 850}, 0.2);
+    g.Frames(120);
+    EXPECT_FLOAT_EQ(CamY(g), c->MinY());
+    // The touch box follows the camera.
+    EXPECT_FLOAT_EQ(c->touchBox->position().y, c->MinY());
+}
+
+TEST_F(FieldCamera, AGlideStopsAtABoundOrBelowOneUnitASecond) {
+    Game g;
+    FieldCameraControll* c = Control(g);
+    c->MoveCamera(0.5f, false, nullptr);
+    c->inertiaY = 40;
+    g.Frames(1);
+    EXPECT_FLOAT_EQ(CamY(g), 1);
+    EXPECT_FLOAT_EQ(c->inertiaY, 0);
+
+    c->MoveCamera(-2, false, nullptr);
+    c->inertiaY = -3;
+    g.Frames(1);
+    EXPECT_LT(CamY(g), -2);
+    EXPECT_LT(c->inertiaY, 0);
+    // Decaying to 1/8 a second, it stops once below 1 unit a second.
+    const int frames = g.FramesUntil([&] { return c->inertiaY == 0; }, 120);
+    EXPECT_GT(frames, 20);
+    const float y = CamY(g);
+    g.Frames(10);
+    EXPECT_FLOAT_EQ(CamY(g), y);
+
+    c->inertiaY = 1.01f;
+    g.Frames(1);
+    EXPECT_FLOAT_EQ(c->inertiaY, 0);
+    EXPECT_FLOAT_EQ(CamY(g), y);
+}
+
+TEST_F(FieldCamera, MoveCameraClampsTweensAndRunsItsCallbackAtOnceWhenAlreadyThere) {
+    Game g;
+    FieldCameraControll* c = Control(g);
+    c->MoveCamera(0, false, nullptr);
+    int called = 0;
+    c->MoveCamera(0, true, [&] { ++called; });
+    EXPECT_EQ(called, 1);
+    c->inertiaY = 5;
+    c->MoveCamera(-100, true, [&] { ++called; });
+    EXPECT_FLOAT_EQ(c->inertiaY, 0);
+    EXPECT_EQ(called, 1);
+    g.Advance(0.2);
+    EXPECT_GT(CamY(g), c->MinY());
+    EXPECT_LT(CamY(g), 0);
+    g.Advance(0.25);
+    EXPECT_FLOAT_EQ(CamY(g), c->MinY());
+    EXPECT_FLOAT_EQ(c->touchBox->position().y, c->MinY());
+    EXPECT_EQ(called, 2);
+    c->MoveCamera(50, false, [&] { ++called; });
+    EXPECT_FLOAT_EQ(CamY(g), 1);
+    EXPECT_EQ(called, 3);
+}
+
+// A staff place on the field, in front of everything, and the card upgrade pop-up recorded.
+class StaffPlaceTap : public FieldCamera {
+protected:
+    void SetUp() override {
+        saved_ = game::PopupShows::Popup_CardUpgrade_ShowPopup_CardUpGrade_Idx;
+        if (!engine::Templates::Has("Popup/Popup_CardUpgrade"))
+            engine::Templates::Register("Popup/Popup_CardUpgrade", [](engine::GameObject* parent) {
+                auto* root = game::UiFactory::Stretch("Popup_CardUpgrade", parent);
+                root->AddComponent<game::PopupBase>();
+                return root;
+            });
+        auto opened = opened_;
+        game::PopupShows::Popup_CardUpgrade_ShowPopup_CardUpGrade_Idx = [opened](game::PopupBase& p, int idx,
+                                                                                 const std::string&) {
+            opened->push_back(idx);
+            p.hidePopup();
+        };
+    }
+    void TearDown() override { game::PopupShows::Popup_CardUpgrade_ShowPopup_CardUpGrade_Idx = saved_; }
+
+    engine::Vec2 Place(Game& g, const std::string& name) {
+        g.WaitLoading();
+        // Below the end floor the field is empty.
+        Control(g)->MoveCamera(Control(g)->MinY(), false, nullptr);
+        if (!place_) {
+            auto* obj = engine::GameObject::Create(name);
+            obj->SetTag("CARDNONE");
+            game::FieldFactory::Collider(obj, {0, 0, 0}, {1, 1, 0});
+            place_ = obj;
+        }
+        place_->SetName(name);
+        place_->transform()->SetPosition({0, CamY(g), -5});
+        return *g.host().ScreenPointOf(place_.get());
+    }
+
+    std::shared_ptr<std::vector<int>> opened_ = std::make_shared<std::vector<int>>();
+    engine::Ref<engine::GameObject> place_;
+
+private:
+    game::PopupShows::Op<int, const std::string&> saved_;
+};
+
+TEST_F(StaffPlaceTap, ATapOpensTheCardOfAStaffPlaceNamedByANumber) {
+    Game g;
+    const engine::Vec2 at = Place(g, "12");
+    PressRelease(g, at, at + engine::Vec2{0, 19});
+    EXPECT_EQ(*opened_, std::vector<int>{12});
+    // 20 pixels apart is a drag, even with the camera unmoved.
+    PressRelease(g, at, at + engine::Vec2{0, 20});
+    EXPECT_EQ(*opened_, std::vector<int>{12});
+    for (const char* name : {"0", "12a", "card", ""}) {
+        SCOPED_TRACE(name);
+        Place(g, name);
+        PressRelease(g, at, at);
+        EXPECT_EQ(*opened_, std::vector<int>{12});
+    }
+}
+
+TEST_F(StaffPlaceTap, APressOnAFieldButtonOrAFastGlideOpensNothing) {
+    Game g;
+    const engine::Vec2 at = Place(g, "7");
+    g.host().TapScreen(at);
+    ASSERT_EQ(*opened_, std::vector<int>{7});
+    FieldCameraControll* c = Control(g);
+    c->onTouch_Down(true);
+    c->onTouch_Up();
+    EXPECT_EQ(opened_->size(), 1u);
+    c->onTouch_Down(false);
+    c->inertiaY = 0.5f;
+    c->onTouch_Up();
+    EXPECT_EQ(opened_->size(), 1u);
+    c->inertiaY = 0;
+    c->onTouch_Down(false);
+    c->onTouch_Up();
+    EXPECT_EQ(opened_->size(), 2u);
+    // Before the scene has loaded a press is not even taken.
+    g.scene()->isLoadComplete = false;
+    c->onTouch_Down(false);
+    EXPECT_FALSE(c->isDrag);
+    c->onTouch_Up();
+    EXPECT_EQ(opened_->size(), 2u);
+    g.scene()->isLoadComplete = true;
+}
+
+TEST_F(FieldCamera, AStillTapShowsTheTouchEffectWhereTheFingerWas) {
+    Game g;
+    g.WaitLoading();
+    Control(g)->MoveCamera(Control(g)->MinY(), false, nullptr);
+    const engine::Vec2 at{200, 400};
+    PressRelease(g, at, at);
+    game::Effect_Touch* shown = nullptr;
+    for (auto* e :
+         game::EffectManager::Instance()->parent_Effect->GetComponentsInChildren<game::Effect_Touch>(true))
+        if (e->gameObject()->activeSelf()) shown = e;
+    ASSERT_TRUE(shown);
+    const engine::Vec2 s = *g.host().ScreenPointOf(shown->gameObject());
+    EXPECT_NEAR(s.x, at.x, 1);
+    EXPECT_NEAR(s.y, at.y, 1);
+}
+
+TEST(ScreenFit, TheLetterboxKeepsTheDesignShape) {
+    const float r = 1136.f / 640.f;
+    struct Case {
+        float w, h;
+        engine::Rect rect;
+    } cases[] = {
+        {640, 1136, {0, 0, 1, 1}},
+        {1536, 2048, {0.12f, 0, 0.75f, 1}},  // a tablet: bars left and right
+        {1080, 2400, {0, 0.1f, 1, 0.8f}},    // a tall phone: bars top and bottom
+        {1000, 1000, {0.22f, 0, 0.56f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        engine::Rect got = game::CameraAspectComponents::FitRect(r, c.w, c.h);
+        EXPECT_FLOAT_EQ(got.x, c.rect.x);
+        EXPECT_FLOAT_EQ(got.y, c.rect.y);
+        EXPECT_FLOAT_EQ(got.width, c.rect.width);
+        EXPECT_FLOAT_EQ(got.height, c.rect.height);
+    }
+    // A tie goes to the even hundredth: a bar of 0.125 is 0.12.
+    EXPECT_FLOAT_EQ(game::CameraAspectComponents::FitRect(2, 1, 1.5f).x, 0.12f);
+}
+
+TEST(ScreenFit, TheSceneCameraIsLetterboxedOnAWideScreenAndTheComponentGoes) {
+    Assets assets;
+    WriteFixtureLine(assets);
+    GameOptions o;
+    o.beforeBoot = [] { engine::Screen::SetSize(1536, 2048); };
+    Game g(o);
+    engine::Camera* cam = g.scene()->mainCamera.get();
+    EXPECT_FLOAT_EQ(cam->rect.x, 0.12f);
+    EXPECT_FLOAT_EQ(cam->rect.width, 0.75f);
+    EXPECT_FALSE(cam->GetComponent<game::CameraAspectComponents>());
+}
+
+TEST(ScreenFit, TheOtherCamerasSizeForTheDesignWidthAndTheReferenceScreen) {
+    engine::testing::HostOptions options;
+    options.screenWidth = 1080;
+    options.screenHeight = 2400;
+    options.boot = [] {
+        engine::SceneManager::RegisterScene(0, "Fit", [](engine::Scene&) {});
+        engine::SceneManager::LoadSceneNow(0);
+    };
+    engine::testing::Host host(options);
+    host.Boot();
+    auto* obj = engine::GameObject::Create("UICamera");
+    auto* cam = obj->AddComponent<engine::Camera>();
+    obj->AddComponent<game::CameraAspectComponents2>();
+    // 1080 x 2400 is narrower than 9:16: half the screen height in design pixels, on faint black.
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 2400.f / 1080.f * 640 * 0.5f);
+    EXPECT_FLOAT_EQ(cam->backgroundColor.a, 0.1f);
+
+    game::MainCameraScaler scaler;
+    scaler.m_MatchWidthOrHeight = 1;  // the height decides
+    EXPECT_FLOAT_EQ(scaler.OrthographicSize(1080, 2400), 1334 * 0.5f / 100 + 1);
+    scaler.m_MatchWidthOrHeight = 0;  // the width decides
+    EXPECT_NEAR(scaler.OrthographicSize(1080, 2400), 2400 / (1080.f / 750) * 0.5f / 100 + 1, 1e-4);
+}
+
+}  // namespace
