@@ -261,6 +261,17 @@ bool LimitTipDialog::isForceShow() const {
     return dialogType != e_DialogType::DEFAULT && dialogType != e_DialogType::PAYMENT_LIMIT;
 }
 
+// A failed registration: no answer is a network fault, an answer without a message gets the
+// caller's text, otherwise the server's own message is shown.
+static void ShowRegisterFailure(const RegisterResponseData* answer, const std::string& noMessageText) {
+    if (!answer)
+        AAKRoot::showToast("无法完成实名认证，请确认网络情况并稍后重试。");
+    else if (answer->getMsg().empty())
+        AAKRoot::showToast(noMessageText);
+    else
+        AAKRoot::showToast(answer->getMsg());
+}
+
 void LimitTipDialog::onComfirm_Clicked() {
     engine::Ref<LimitTipDialog> self(this);
     if (dialogType == e_DialogType::REAL_NAME_REGISTER) {
@@ -272,15 +283,7 @@ void LimitTipDialog::onComfirm_Clicked() {
             RealNameDialog::e_DialogStrictType::Cancelable,
             std::make_shared<RealNameDialog::RealNameCallbackListener>(
                 [self](bool isok, const RegisterResponseData* answer) {
-                    if (!isok) {
-                        if (!answer)
-                            showToast("无法完成实名认证，请确认网络情况并稍后重试。");
-                        else if (answer->getMsg().empty())
-                            showToast("无法完成实名认证，请检查证件号。");
-                        else
-                            showToast(answer->getMsg());
-                        return;
-                    }
+                    if (!isok) return ShowRegisterFailure(answer, "无法完成实名认证，请检查证件号。");
                     int band = 0;
                     const std::string text = BandText(answer->getAccountType(), answer->getAge(), band);
                     auto& core = AntiAddictionCore::getInstance();
@@ -318,15 +321,7 @@ void LimitTipDialog::onSwitchAccount_Clicked() {
         RealNameDialog::e_DialogStrictType::ByApi,
         std::make_shared<RealNameDialog::RealNameCallbackListener>(
             [self](bool isok, const RegisterResponseData* answer) {
-                if (!isok) {
-                    if (!answer)
-                        showToast("无法完成实名认证，请确认网络情况并稍后重试。");
-                    else if (answer->getMsg().empty())
-                        showToast("无法完成实名认证，请稍后重试。");
-                    else
-                        showToast(answer->getMsg());
-                    return;
-                }
+                if (!isok) return ShowRegisterFailure(answer, "无法完成实名认证，请稍后重试。");
                 int band = 0;
                 const std::string text = BandText(answer->getAccountType(), answer->getAge(), band);
                 AntiAddictionCore::getInstance().resetUserInfo(answer->getToken(), answer->getAccountType(),
