@@ -41,7 +41,10 @@ std::string Factor(const Card_UpgradeInfo* row) {
 
 void Popup_NewCard::ShowPopup_NewCard(int cardIdx) {
     atlas = GameResources::Atlas_GameUI;
-    AddNewCardIdx(cardIdx);
+    // Cards unlocked while the reveal waited in the queue are listed already; the card that
+    // queued it was unlocked before them and leads.
+    if (std::find(cardIdxList.begin(), cardIdxList.end(), cardIdx) == cardIdxList.end())
+        cardIdxList.insert(cardIdxList.begin(), cardIdx);
     SetCard();
     // Never released: every page is confirmed by its control.
     isDontBackButton = true;

@@ -24,7 +24,9 @@
 #include "game/data/UserData.h"
 #include "game/data/UserQuestData.h"
 #include "game/data/UserStageData.h"
+#include "game/meta/Button_PiggyBank.h"
 #include "game/meta/QuestItem.h"
+#include "game/meta/VIPBanner.h"
 #include "game/services/CorvanesTrackerMgr.h"
 #include "game/services/GameAdManager.h"
 #include "game/services/Kes_Log.h"
@@ -42,7 +44,6 @@
 #include "game/world/QuestManager.h"
 #include "game/world/RailManager.h"
 #include "game/world/RailObject.h"
-#include "game/world/StandInLog.h"
 
 namespace game {
 namespace {
@@ -182,8 +183,13 @@ void Popup_QuestInfo::ShowPopup_QuestInfo(QuestItem* item) {
                 hud->AddGoodsOrderState(E_GOODS_ORDERSTATE::COOKIE, this);
         }
     RedrawValue();
-    // The VIP banner belongs to the VIP screens; its purchase redraws this pop-up once they exist.
-    if (vipBanner) StandInLog::Call("VIPBanner.SetPurchaseCB");
+    if (engine::GameObject* banner = vipBanner.get())
+        if (auto* vip = banner->GetComponent<VIPBanner>()) {
+            engine::Ref<Popup_QuestInfo> self(this);
+            vip->SetBuyCB([self] {
+                if (self) self->RedrawInfo();
+            });
+        }
 }
 
 void Popup_QuestInfo::RedrawInfo() {
@@ -435,13 +441,16 @@ void Popup_QuestInfo::SetReward(bool isAds, std::vector<RewardData> data) {
 
     if (stage >= Define(Table_Define::piggybank_start_stage)) {
         root.AddPiggyValue(Define(Table_Define::piggybank_gem_cnt));
-        StandInLog::Call("Button_PiggyBank.ActiveEffectIcon");
+        if (Button_PiggyBank* button = Button_PiggyBank::Current()) button->ActiveEffectIcon(true, true);
         GameUI* ui = GameUI::Instance();
         engine::GameObject* piggy = ui ? ui->piggyBankIcon.get() : nullptr;
         if (effects && piggy && objPiggy)
             effects->ShowRangeMoveIconEffect(E_EFFECT_ORDER::EFFECT, "icon_gem_popup",
                                              WorldXY(objPiggy.get()), WorldXY(piggy), 120, 5, 0.03f, 0.15f, 1,
-                                             [] { StandInLog::Call("Button_PiggyBank.ActiveEffectIcon"); });
+                                             [] {
+                                                 if (Button_PiggyBank* button = Button_PiggyBank::Current())
+                                                     button->ActiveEffectIcon(false, true);
+                                             });
     }
 
     CheckTutorial(quest.order);
@@ -559,6 +568,7 @@ void Popup_QuestInfo::RegisterTemplate() {
         auto* lbPiggy = UiFactory::Label("Lb_Piggy", piggy, {30, 0}, {100, 36}, 22,
                                          engine::TextAnchor::MiddleLeft, UiFactory::kTextColor);
         auto* banner = UiFactory::Rect("VIP_Banner", window, {0, -330}, {520, 40});
+        banner->AddComponent<VIPBanner>();
 
         auto* popup = root->AddComponent<Popup_QuestInfo>();
         popup->lbQuestTitle = title;

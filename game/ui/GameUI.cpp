@@ -15,7 +15,9 @@
 #include "game/data/TableManager.h"
 #include "game/data/UserData.h"
 #include "game/data/UserStageData.h"
+#include "game/meta/Button_PiggyBank.h"
 #include "game/meta/EventButtonIcon.h"
+#include "game/meta/Popup_DailyABC.h"
 #include "game/services/GameAdManager.h"
 #include "game/ui/BottomUI.h"
 #include "game/ui/GamePopup.h"
@@ -123,14 +125,14 @@ engine::GameObject* GameUI::GetTopRight() {
 // ---- stage build ----
 
 void GameUI::InitUI(int gameType, int stage) {
-    IUiScene& scene = IUiScene::Get();
     if (auto* top = hudTopUI.get()) top->RedrawGoods();
     RedrawVIP();
     if (auto* top = hudTopUI.get()) top->InitTopUI();
     if (auto* bottom = bottomUI.get()) bottom->Init(false);
     if (auto* icon = eventIcon.get())
         if (auto* event = icon->GetComponent<EventButtonIcon>()) event->InitInfo();
-    scene.RedrawPiggyBank();
+    if (auto* icon = piggyBankIcon.get())
+        if (auto* piggy = icon->GetComponent<Button_PiggyBank>()) piggy->RedrawInfo();
     auto* bottom = bottomUI.get();
     if (gameType != 0) {
         if (bottom) {
@@ -139,7 +141,7 @@ void GameUI::InitUI(int gameType, int stage) {
             bottom->SetMenuLock(BottomUI::E_BOTTOM_MENU::STORE, false);
         }
         if (auto* eff = eventEffect.get()) eff->SetActive(gameType <= 3);
-        scene.SetDailyPackIcon(stage, true);
+        if (Button_DailyPack* daily = Button_DailyPack::Current()) daily->SetIcon(stage, true);
     } else {
         if (bottom) {
             bottom->SetActiveBottomUI(stage > 1);
@@ -149,7 +151,7 @@ void GameUI::InitUI(int gameType, int stage) {
                                 stage < TableManager::GetDefineValueInt("shop_menu_start_stage"));
         }
         if (auto* eff = eventEffect.get()) eff->SetActive(false);
-        scene.SetDailyPackIcon(stage, false);
+        if (Button_DailyPack* daily = Button_DailyPack::Current()) daily->SetIcon(stage, false);
     }
     SetVIP_Active(UserData::Instance().isVIP);
 }
@@ -448,6 +450,8 @@ void GameUI::RegisterTemplate() {
                 ->GetComponent<engine::Text>()
                 ->text = side.label;
         EventButtonIcon::Build(topRight->Find("EventIcon"));
+        Button_PiggyBank::Build(topRight->Find("PiggyBankIcon"));
+        Button_DailyPack::Build(topRight->Find("DailyPackIcon"));
 
         auto* banner = UiFactory::Rect("VIP_Banner", root, {-200, 330}, {220, 70});
         UiFactory::TextButton("Btn_VIP_Banner", banner, {0, 0}, {220, 70},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/meta/Button_PiggyBank.h"
 #include "game/ui/BottomUI.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/IUiScene.h"
@@ -25,7 +26,9 @@ void GameUIHudHooks::RedrawVIP() {
     if (auto* ui = Hud("GameUI.RedrawVIP")) ui->RedrawVIP();
 }
 
-void GameUIHudHooks::RedrawPiggyBank() { IUiScene::Get().RedrawPiggyBank(); }
+void GameUIHudHooks::RedrawPiggyBank() {
+    if (Button_PiggyBank* piggy = Button_PiggyBank::Current()) piggy->RedrawInfo();
+}
 
 void GameUIHudHooks::RedrawReddot(int menu, bool isReddot) {
     if (auto* ui = Hud("BottomUI.RedrawReddot"); ui && ui->bottomUI)

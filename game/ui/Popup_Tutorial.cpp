@@ -1,6 +1,7 @@
 #include "game/ui/Popup_Tutorial.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -8,29 +9,53 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransformUtility.h"
 #include "engine/widgets/Text.h"
 #include "game/data/GameResources.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/TableManager.h"
+#include "game/data/UserData.h"
+#include "game/data/UserStageData.h"
+#include "game/meta/Card_Item.h"
+#include "game/meta/EventButtonIcon.h"
+#include "game/meta/Popup_AdBooster.h"
+#include "game/meta/Popup_Card.h"
+#include "game/meta/Popup_CardUpgrade.h"
+#include "game/meta/Popup_NewCard.h"
+#include "game/meta/Popup_QuestInfo.h"
+#include "game/meta/Popup_RewardDim.h"
+#include "game/meta/Popup_RewardGiftBox.h"
+#include "game/meta/Popup_Shop.h"
+#include "game/meta/QuestItem.h"
+#include "game/meta/ShopItem_List.h"
+#include "game/meta/ShopItem_List_Box.h"
 #include "game/services/Kes_Log.h"
 #include "game/ui/BottomUI.h"
 #include "game/ui/GamePopup.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/HUDTopUI.h"
 #include "game/ui/IUiScene.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UiFactory.h"
 #include "game/world/GameScene.h"
+#include "game/world/LayerInfoCard.h"
 #include "game/world/LayerLevelUpButton.h"
 #include "game/world/LayerSlotAlarm.h"
+#include "game/world/LayerSlotOpenPriceInfo.h"
+#include "game/world/Popup_LayerAuto.h"
+#include "game/world/Popup_LayerInfo.h"
 #include "game/world/Popup_NextStage.h"
+#include "game/world/Popup_Offline.h"
+#include "game/world/Popup_StageClear.h"
+#include "game/world/QuestManager.h"
 #include "game/world/RailItem.h"
 #include "game/world/RailLayerEnd.h"
 #include "game/world/RailLayerStart.h"
 #include "game/world/RailManager.h"
 #include "game/world/RailObject.h"
 #include "game/world/RailOpenButton.h"
-#include "game/world/StandInLog.h"
 
 namespace game {
 namespace {
@@ -64,6 +89,259 @@ RailObject* FirstFloor() {
 
 void ShowAutoButton(LayerLevelUpButton* w) {
     if (w && w->btnAuto) w->btnAuto->gameObject()->SetActive(true);
+}
+
+template <class T>
+T* Open() {
+    GamePopup* popups = GamePopup::Instance();
+    return popups ? popups->FindPopup<T>() : nullptr;
+}
+
+engine::GameObject* ObjOf(const engine::Component* c) { return c ? c->gameObject() : nullptr; }
+
+// A shown row of the quest bar.
+QuestItem* QuestRow(int order) {
+    QuestManager* quests = QuestManager::Current();
+    if (!quests || order < 0 || order >= static_cast<int>(quests->questItems.size())) return nullptr;
+    QuestItem* row = quests->questItems[order].get();
+    return row && row->gameObject()->activeInHierarchy() ? row : nullptr;
+}
+
+LayerInfoCard* FirstInfoCard() {
+    auto* info = Open<Popup_LayerInfo>();
+    return info && !info->layerInfoCards.empty() ? info->layerInfoCards.front().get() : nullptr;
+}
+
+ShopItem_List_Box* ShopBox(int order) {
+    auto* shop = Open<Popup_Shop>();
+    return shop ? shop->GetShopBoxItem(order) : nullptr;
+}
+
+// Where an object sits in a rect's local space. Field figures are seen through the main camera,
+// controls through the camera of their own canvas, so one window can cover either.
+std::optional<engine::Vec2> LocalPointOf(engine::GameObject* target, engine::RectTransform* area) {
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Vec3 world = target->transform()->position();
+    engine::Vec2 screen;
+    engine::Canvas* canvas = target->rectTransform() ? engine::FindCanvas(target) : nullptr;
+    if (canvas) {
+        engine::Camera* cam = canvas->eventCamera();
+        if (!cam && canvas->effectiveRenderMode() != engine::RenderMode::ScreenSpaceOverlay) return std::nullopt;
+        screen = engine::RectTransformUtility::WorldToScreenPoint(cam, world);
+    } else {
+        engine::Camera* cam = engine::Camera::main();
+        if (!cam) return std::nullopt;
+        screen = cam->WorldToScreenPoint(world).xy();
+    }
+    engine::Canvas* own = engine::FindCanvas(area->gameObject());
+    engine::Vec2 local;
+    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, screen,
+                                                                         own ? own->eventCamera() : nullptr, local))
+        return std::nullopt;
+    return local;
+}
+
+struct Focus {
+    engine::GameObject* target = nullptr;
+    engine::Vec2 size{1, 1};
+    engine::Vec2 offset{0, 0};
+    float delay = 0;
+
+    void Grown(engine::GameObject* obj, float dx, float dy) {
+        target = obj;
+        if (obj) {
+            const engine::Vec2 s = RectSize(obj);
+            size = {s.x + dx, s.y + dy};
+        }
+    }
+    void Fixed(engine::GameObject* obj, engine::Vec2 s) {
+        target = obj;
+        size = s;
+    }
+};
+
+Focus CustomFocus(int tuto, int step) {
+    Focus f;
+    constexpr float kPopupDelay = 0.5f;
+    switch (tuto) {
+        case 4:
+            if (RailManager* rails = RailManager::Current())
+                if (RailLayerEnd* end = rails->GetLayerEnd(); end && end->parent_Guest && end->parent_Guest->childCount() > 4)
+                    f.Fixed(end->parent_Guest->GetChild(4), {550, 400});
+            break;
+        case 5:
+            if (step == 4) {
+                if (auto* box = Open<Popup_RewardGiftBox>()) f.Grown(ObjOf(box->btnComplete.get()), 70, 70);
+            } else if (step == 6 || step == 8) {
+                if (auto* card = Open<Popup_NewCard>()) f.Grown(ObjOf(card->btnOK.get()), 70, 70);
+            }
+            break;
+        case 6:
+            if (auto* next = Open<Popup_NextStage>()) f.Grown(ObjOf(next->btnOpen.get()), 70, 70);
+            break;
+        case 9:
+            if (auto* autoPopup = Open<Popup_LayerAuto>()) f.Grown(ObjOf(autoPopup->btnAuto.get()), 70, 70);
+            f.delay = kPopupDelay;
+            break;
+        case 10:
+            if (step == 4) f.Grown(ObjOf(ShopBox(1)), 70, 70);
+            break;
+        case 11:
+            if (step == 4 || step == 7) f.Grown(ObjOf(ShopBox(0)), 70, 70);
+            if (step == 4) f.delay = kPopupDelay;
+            break;
+        case 13: {
+            auto* autoPopup = Open<Popup_LayerAuto>();
+            auto* upgrade = Open<Popup_CardUpgrade>();
+            engine::GameObject* total = autoPopup ? ObjOf(autoPopup->lbTotal.get()) : nullptr;
+            if (step == 4 && total) {
+                f.Fixed(total, {150, 150});
+                f.delay = kPopupDelay;
+            } else if ((step == 5 || step == 6) && autoPopup) {
+                f.Grown(autoPopup->card_Items[0].obj.get(), 50, 50);
+            } else if (step == 7 && upgrade) {
+                f.Grown(ObjOf(upgrade->btnUpgrade.get()), 50, 50);
+                f.delay = kPopupDelay;
+            } else if (step == 9 && upgrade) {
+                f.Grown(ObjOf(upgrade->btnClose.get()), 70, 70);
+                f.delay = kPopupDelay;
+            } else if (step == 10 && total && total->parent()) {
+                f.Grown(total->parent()->parent(), 50, 50);
+            } else if (step == 11 && autoPopup) {
+                f.Grown(ObjOf(autoPopup->btnAuto.get()), 50, 50);
+            }
+            break;
+        }
+        case 14:
+            if (auto* booster = Open<Popup_AdBooster>()) f.Grown(ObjOf(booster->btnYes.get()), 70, 70);
+            break;
+        case 15:
+            if (step == 7) {
+                if (auto* offline = Open<Popup_Offline>()) f.Grown(ObjOf(offline->btnBuy.get()), 50, 50);
+                f.offset = {0, 45.5f};
+                f.delay = kPopupDelay;
+            } else if (step == 8) {
+                if (auto* reward = Open<Popup_RewardDim>()) f.Grown(reward->obj_OK.get(), 50, 50);
+                f.delay = kPopupDelay;
+            }
+            break;
+        case 16:
+            if (step == 4)
+                if (LayerSlotOpenPriceInfo* bubble = LayerSlotOpenPriceInfo::Get(); bubble && bubble->IsShown())
+                    f.Grown(ObjOf(bubble->button.get()), 70, 70);
+            f.delay = kPopupDelay;
+            break;
+        case 17:
+            if (LayerInfoCard* row = FirstInfoCard()) {
+                if (step == 5) {
+                    f.Fixed(row->gameObject(), {580, 160});
+                    f.delay = kPopupDelay;
+                } else if (step == 7) {
+                    f.Grown(ObjOf(row->btnUpgrade.get()), 50, 50);
+                }
+            }
+            break;
+        case 19:
+            if (EventButtonIcon* icon = EventButtonIcon::Find()) f.Fixed(icon->objEnter.get(), {190, 190});
+            break;
+        default:
+            break;
+    }
+    return f;
+}
+
+// The window of a step: its target, size, offset and delay; no target when the element is absent.
+Focus FindFocus(const TutorialInfo& info, int step) {
+    Focus f;
+    const int idx = info.target_Idx;
+    const int value = static_cast<int>(info.target_Value);
+    RailManager* rails = RailManager::Current();
+    GameUI* ui = GameUI::Instance();
+    switch (info.GetTarget_Type()) {
+        case E_TUTORIAL_TARGET::HUDTOP:
+            if (idx >= 0 && idx < 3 && ui && ui->hudTopUI && ui->hudTopUI->lbGoods[idx])
+                f.Grown(ui->hudTopUI->lbGoods[idx]->gameObject()->parent(), 100, 50);
+            break;
+        case E_TUTORIAL_TARGET::QUEST_UI:
+            if (idx == 0) {
+                if (QuestItem* row = QuestRow(value)) f.Fixed(row->gameObject(), {304, 200});
+            } else if (idx == 1) {
+                QuestManager* quests = QuestManager::Current();
+                if (quests && quests->btnNextStage && quests->btnNextStage->gameObject()->activeInHierarchy())
+                    f.Grown(quests->btnNextStage->gameObject(), 70, 70);
+            } else if (idx == 2) {
+                if (auto* info = Open<Popup_QuestInfo>()) f.Grown(ObjOf(info->btnClear.get()), 70, 70);
+                f.delay = 0.5f;
+            } else if (idx == 3) {
+                if (auto* clear = Open<Popup_StageClear>()) f.Grown(ObjOf(clear->btn_OK.get()), 70, 70);
+                f.delay = 0.5f;
+            }
+            break;
+        case E_TUTORIAL_TARGET::BOTTOM_UI:
+            if (value == -1 && idx >= 0 && idx < BottomUI::kMenuCount) {
+                if (ui && ui->bottomUI && ui->bottomUI->btnMenu[idx]) {
+                    f.Grown(ui->bottomUI->btnMenu[idx]->gameObject(), 50, 50);
+                    f.offset = {0, -80};
+                }
+            } else if (idx == 3) {
+                if (auto* cards = Open<Popup_Card>()) f.Grown(ObjOf(cards->FindCardItem(value)), 50, 50);
+            }
+            break;
+        case E_TUTORIAL_TARGET::LAYER:
+            if (!rails) break;
+            if (idx == 0 && rails->GetLayerStart()) {
+                f.target = rails->GetLayerStart()->gameObject();
+            } else if (idx == 99 && rails->GetLayerEnd()) {
+                f.target = rails->GetLayerEnd()->gameObject();
+            } else if (RailObject* floor = idx > 0 ? rails->GetRailObjectOrder(idx - 1) : nullptr) {
+                if (floor->pos_Unit_Center) f.target = floor->pos_Unit_Center->gameObject();
+            }
+            f.size = {800, 550};
+            break;
+        case E_TUTORIAL_TARGET::LAYER_SLOT:
+            if (!rails) break;
+            if (idx == 0 && rails->GetLayerStart() && rails->GetLayerStart()->figure_Unit) {
+                f.target = rails->GetLayerStart()->figure_Unit->gameObject();
+            } else if (idx == 99 && rails->GetLayerEnd() && rails->GetLayerEnd()->figure_Unit) {
+                f.target = rails->GetLayerEnd()->figure_Unit->gameObject();
+            } else if (RailObject* floor = idx > 0 ? rails->GetRailObjectOrder(idx - 1) : nullptr) {
+                if (value >= 1 && value <= RailObject::kStationCount && floor->figure_Unit[value - 1])
+                    f.target = floor->figure_Unit[value - 1]->gameObject();
+            }
+            f.size = {200, 350};
+            f.offset = {0, 70};
+            break;
+        case E_TUTORIAL_TARGET::LAYER_UI: {
+            LayerLevelUpButton* w = FloorWidget(idx);
+            if (!w) break;
+            engine::GameObject* target = nullptr;
+            if (value == 1 && w->btnLevelUp) target = w->btnLevelUp->gameObject();
+            if (value == 2 && w->objlayerIcon) target = w->objlayerIcon.get();
+            if (value == 3 && w->btnAuto) target = w->btnAuto->gameObject();
+            if (value == 4 && idx > 0 && idx != 99 && rails)
+                if (RailObject* floor = rails->GetRailObjectOrder(idx - 1)) target = floor->GetSlotOpenBtn(false);
+            f.Grown(target, 70, 70);
+            break;
+        }
+        case E_TUTORIAL_TARGET::LAYER_OPEN_BTN:
+            if (RailOpenButton* open = RailOpenButton::Get(); open && open->gameObject()->activeInHierarchy())
+                f.Grown(open->btn_RailOpen ? open->btn_RailOpen->gameObject() : open->gameObject(), 70, 70);
+            break;
+        case E_TUTORIAL_TARGET::INGAME_SIDE:
+            if (idx == 0 && ui && ui->bottomUI && ui->bottomUI->btnMaxUp)
+                f.Grown(ui->bottomUI->btnMaxUp->gameObject(), 70, 70);
+            break;
+        case E_TUTORIAL_TARGET::SHOP_ITEM:
+            if (info.tutoIdx == 15)
+                if (auto* shop = Open<Popup_Shop>())
+                    if (ShopItem_List* row = shop->GetShopTimewarpItem(value)) f.Grown(ObjOf(row->spBG.get()), 70, 70);
+            break;
+        case E_TUTORIAL_TARGET::CUSTOM:
+            return CustomFocus(info.tutoIdx, step);
+        default:
+            break;
+    }
+    return f;
 }
 
 }  // namespace
@@ -335,115 +613,54 @@ void Popup_Tutorial::SetScrollSetting() {
             }
     } else if (kind == E_TUTORIAL_TARGET::CUSTOM &&
                (nowInfo->tutoIdx == 10 || nowInfo->tutoIdx == 11 || nowInfo->tutoIdx == 15)) {
-        StandInLog::Call("Popup_Tutorial.ShopFocus");
+        if (auto* shop = Open<Popup_Shop>())
+            shop->SetFocus(nowInfo->tutoIdx == 15 ? E_SHOP_TYPE::TIMEWARP : E_SHOP_TYPE::BOX);
     }
     next();
 }
 
 void Popup_Tutorial::SetFocus(bool arrow) {
     if (nowInfo->target_Type == -1) return;
-    const int idx = nowInfo->target_Idx;
-    const int value = static_cast<int>(nowInfo->target_Value);
-    RailManager* rails = RailManager::Current();
-    engine::GameObject* target = nullptr;
-    engine::Vec2 size{1, 1}, offset{0, 0};
-    auto plus = [](engine::GameObject* obj, float d) {
-        engine::Vec2 s = RectSize(obj);
-        return engine::Vec2{s.x + d, s.y + d};
-    };
-    switch (nowInfo->GetTarget_Type()) {
-        case E_TUTORIAL_TARGET::BOTTOM_UI:
-            if (value == -1 && idx >= 0 && idx < BottomUI::kMenuCount)
-                if (GameUI* ui = GameUI::Instance(); ui && ui->bottomUI && ui->bottomUI->btnMenu[idx]) {
-                    target = ui->bottomUI->btnMenu[idx]->gameObject();
-                    size = plus(target, 50);
-                    offset = {0, -80};
-                }
-            break;
-        case E_TUTORIAL_TARGET::LAYER:
-            if (!rails) break;
-            if (idx == 0 && rails->GetLayerStart()) {
-                target = rails->GetLayerStart()->gameObject();
-            } else if (idx == 99 && rails->GetLayerEnd()) {
-                target = rails->GetLayerEnd()->gameObject();
-            } else if (RailObject* floor = idx > 0 ? rails->GetRailObjectOrder(idx - 1) : nullptr) {
-                if (floor->pos_Unit_Center) target = floor->pos_Unit_Center->gameObject();
-            }
-            size = {800, 550};
-            break;
-        case E_TUTORIAL_TARGET::LAYER_SLOT:
-            if (!rails) break;
-            if (idx == 0 && rails->GetLayerStart() && rails->GetLayerStart()->figure_Unit) {
-                target = rails->GetLayerStart()->figure_Unit->gameObject();
-            } else if (idx == 99 && rails->GetLayerEnd() && rails->GetLayerEnd()->figure_Unit) {
-                target = rails->GetLayerEnd()->figure_Unit->gameObject();
-            } else if (RailObject* floor = idx > 0 ? rails->GetRailObjectOrder(idx - 1) : nullptr) {
-                if (value >= 1 && value <= RailObject::kStationCount && floor->figure_Unit[value - 1])
-                    target = floor->figure_Unit[value - 1]->gameObject();
-            }
-            size = {200, 350};
-            offset = {0, 70};
-            break;
-        case E_TUTORIAL_TARGET::LAYER_UI: {
-            LayerLevelUpButton* w = FloorWidget(idx);
-            if (!w) break;
-            if (value == 1 && w->btnLevelUp) target = w->btnLevelUp->gameObject();
-            if (value == 2 && w->objlayerIcon) target = w->objlayerIcon.get();
-            if (value == 3 && w->btnAuto) target = w->btnAuto->gameObject();
-            if (value == 4 && idx > 0 && idx != 99 && rails)
-                if (RailObject* floor = rails->GetRailObjectOrder(idx - 1)) target = floor->GetSlotOpenBtn(false);
-            if (target) size = plus(target, 70);
-            break;
+    const int tuto = TutorialIdx();
+    const Focus f = FindFocus(*nowInfo, step);
+    if (!f.target) {
+        // The upgrade pop-up closes itself after a successful upgrade, so its close button may
+        // be gone: the step is over rather than waiting for a tap that cannot come.
+        if (nowInfo->GetTarget_Type() == E_TUTORIAL_TARGET::CUSTOM && tuto == 13 && step == 9) {
+            engine::Ref<Popup_Tutorial> self(this);
+            const int at = step;
+            focusTimer = engine::Tween::Timer(0.f).OnComplete([self, at] {
+                if (self && self->step == at) self->SetTutorial(at + 1);
+            });
         }
-        case E_TUTORIAL_TARGET::LAYER_OPEN_BTN:
-            if (RailOpenButton* open = RailOpenButton::Get(); open && open->gameObject()->activeInHierarchy()) {
-                target = open->btn_RailOpen ? open->btn_RailOpen->gameObject() : open->gameObject();
-                size = plus(target, 70);
-            }
-            break;
-        case E_TUTORIAL_TARGET::CUSTOM:
-            if (nowInfo->tutoIdx == 6) {
-                GamePopup* popups = GamePopup::Instance();
-                auto* next = popups ? popups->FindPopup<Popup_NextStage>() : nullptr;
-                if (next && next->btnOpen) {
-                    target = next->btnOpen->gameObject();
-                    size = plus(target, 70);
-                }
-                break;
-            }
-            [[fallthrough]];
-        default: {
-            // Targets of screens not bound yet: a touch or plain focus step would wait forever,
-            // so it moves on by itself; a text step still ends by its tap.
-            StandInLog::Call("Popup_Tutorial.SetFocus");
-            const auto type = nowInfo->GetTutorialType_E();
-            if (type == E_TUTORIAL_TYPE::FOCUS_TOUCH || type == E_TUTORIAL_TYPE::FOCUS) {
-                engine::Ref<Popup_Tutorial> self(this);
-                const int at = step;
-                focusTimer = engine::Tween::Timer(0.f).OnComplete([self, at] {
-                    if (self && self->step == at) self->SetTutorial(at + 1);
-                });
-            }
-            break;
-        }
+        return;
     }
-    if (!target) return;
-    PlaceFocus(target, size, offset, arrow);
+    if (nowInfo->GetTarget_Type() == E_TUTORIAL_TARGET::CUSTOM && tuto == 16 && step == 4) {
+        // The first slot purchase must go through whatever the player spent meanwhile.
+        if (LayerSlotOpenPriceInfo* bubble = LayerSlotOpenPriceInfo::Get(); bubble && UserData::Exists()) {
+            UserStageData& stage = UserData::Instance().StageData();
+            if (stage.GetGold() < bubble->GetPrice()) stage.SetGold(bubble->GetPrice());
+        }
+        TutorialManager::Instance().EndTutorial(16, step - 1);
+    }
+    PlaceFocus(f.target, f.size, f.offset, f.delay, arrow);
 }
 
-void Popup_Tutorial::PlaceFocus(engine::GameObject* target, engine::Vec2 size, engine::Vec2 offset, bool arrow) {
+void Popup_Tutorial::PlaceFocus(engine::GameObject* target, engine::Vec2 size, engine::Vec2 offset, float delay,
+                                bool arrow) {
     if (block) block->SetActive(true);
     engine::Ref<Popup_Tutorial> self(this);
     engine::Ref<engine::GameObject> ref(target);
-    focusTimer = engine::Tween::Timer(0.f).OnComplete([self, ref, size, offset, arrow] {
+    focusTimer = engine::Tween::Timer(delay).OnComplete([self, ref, size, offset, arrow] {
         if (!self) return;
         if (self->block) self->block->SetActive(false);
         engine::GameObject* m = self->mask.get();
-        if (!m || !ref) return;
-        m->transform()->SetPosition(ref->transform()->position());
-        m->transform()->SetLocalPosition(m->transform()->localPosition() +
-                                         engine::Vec3{offset.x, offset.y, 0});
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(m->transform())) rt->SetSizeDelta(size);
+        if (!m || !ref || ref->IsDestroying()) return;
+        auto* area = m->parent() ? m->parent()->rectTransform() : nullptr;
+        const auto local = area ? LocalPointOf(ref.get(), area) : std::nullopt;
+        if (!local) return;
+        m->transform()->SetLocalPosition({local->x + offset.x, local->y + offset.y, 0});
+        if (auto* rt = m->rectTransform()) rt->SetSizeDelta(size);
         if (self->focusBG) self->focusBG->SetActive(true);
         m->SetActive(true);
         if (arrow && self->objArrow) {
@@ -456,14 +673,37 @@ void Popup_Tutorial::PlaceFocus(engine::GameObject* target, engine::Vec2 size, e
 
 void Popup_Tutorial::SetTouchSettings() {
     const int tuto = TutorialIdx();
-    Kes_Log::LogEvent(Kes_Log::key_Tutorial_Touch + "_" + std::to_string(tuto) + "_" + std::to_string(step));
+    const int at = step;
+    Kes_Log::LogEvent(Kes_Log::key_Tutorial_Touch + "_" + std::to_string(tuto) + "_" + std::to_string(at));
     const int idx = nowInfo->target_Idx;
     const int value = static_cast<int>(nowInfo->target_Value);
     RailManager* rails = RailManager::Current();
+    GameUI* ui = GameUI::Instance();
+    bool record = false;
     switch (nowInfo->GetTarget_Type()) {
+        case E_TUTORIAL_TARGET::HUDTOP: {
+            const E_GOODS kinds[3] = {E_GOODS::GEM, E_GOODS::GOLD, E_GOODS::CARD_UPGRADE};
+            if (idx >= 0 && idx < 3 && ui && ui->hudTopUI) ui->hudTopUI->OnClick_Goods(kinds[idx]);
+            break;
+        }
+        case E_TUTORIAL_TARGET::QUEST_UI:
+            if (idx == 0) {
+                if (QuestItem* row = QuestRow(value)) row->OnClick_Quest();
+            } else if (idx == 1) {
+                if (QuestManager* quests = QuestManager::Current()) quests->OnClick_NextStage();
+            } else if (idx == 2) {
+                if (auto* info = Open<Popup_QuestInfo>()) info->OnClick_QuestClear(false);
+            } else if (idx == 3) {
+                if (auto* clear = Open<Popup_StageClear>()) clear->OnClick_Clear();
+            }
+            break;
         case E_TUTORIAL_TARGET::BOTTOM_UI:
-            if (value == -1 && idx >= 0 && idx < BottomUI::kMenuCount)
-                if (GameUI* ui = GameUI::Instance(); ui && ui->bottomUI) ui->bottomUI->OnClick_Menu(idx);
+            if (value == -1 && idx >= 0 && idx < BottomUI::kMenuCount) {
+                if (ui && ui->bottomUI) ui->bottomUI->OnClick_Menu(idx);
+            } else if (idx == 3) {
+                if (auto* cards = Open<Popup_Card>())
+                    if (Card_Item* cell = cards->FindCardItem(value)) cell->OnClick_Card();
+            }
             break;
         case E_TUTORIAL_TARGET::LAYER_SLOT:
             if (!rails) break;
@@ -488,18 +728,91 @@ void Popup_Tutorial::SetTouchSettings() {
         case E_TUTORIAL_TARGET::LAYER_OPEN_BTN:
             if (RailOpenButton* open = RailOpenButton::Get()) open->OnClick_RailOpenButton();
             break;
-        case E_TUTORIAL_TARGET::LAYER:
+        case E_TUTORIAL_TARGET::INGAME_SIDE:
+            if (idx == 0 && ui && ui->bottomUI) ui->bottomUI->OnClick_MaxUp();
+            break;
+        case E_TUTORIAL_TARGET::SHOP_ITEM:
+            if (tuto == 15)
+                if (auto* shop = Open<Popup_Shop>())
+                    if (ShopItem_List* row = shop->GetShopTimewarpItem(value)) row->OnClick_Buy();
             break;
         case E_TUTORIAL_TARGET::CUSTOM:
-            if (tuto == 6) {
-                GamePopup* popups = GamePopup::Instance();
-                if (auto* next = popups ? popups->FindPopup<Popup_NextStage>() : nullptr) next->OnClick_Next();
-                break;
-            }
-            [[fallthrough]];
-        default:
-            StandInLog::Call("Popup_Tutorial.SetTouchSettings");
+            record = CustomTouch(tuto, at);
             break;
+        default:
+            break;
+    }
+    if (record) TutorialManager::Instance().EndTutorial(tuto, at - 1);
+}
+
+bool Popup_Tutorial::CustomTouch(int tuto, int at) {
+    switch (tuto) {
+        case 5:
+            if (at == 4) {
+                if (auto* box = Open<Popup_RewardGiftBox>()) box->OnComplete();
+            } else if (at == 6 || at == 8) {
+                if (auto* card = Open<Popup_NewCard>()) card->OnClick_NewCard();
+            }
+            return false;
+        case 6:
+            if (auto* next = Open<Popup_NextStage>()) next->OnClick_Next();
+            return false;
+        case 9:
+            if (auto* autoPopup = Open<Popup_LayerAuto>()) autoPopup->OnClick_Auto();
+            return true;
+        case 10:
+            if (at == 4)
+                if (auto* shop = Open<Popup_Shop>())
+                    if (ShopItem_List_Box* row = shop->GetShopBoxItem(1)) row->OnClick_Buy();
+            return false;
+        case 11:
+            if (auto* shop = Open<Popup_Shop>())
+                if (ShopItem_List_Box* row = shop->GetShopBoxItem(0)) row->OnClick_Buy();
+            return true;
+        case 13: {
+            auto* autoPopup = Open<Popup_LayerAuto>();
+            if (at == 6 && autoPopup && autoPopup->card_Items[0].cardIdx >= 0) {
+                if (GamePopup* popups = GamePopup::Instance())
+                    popups->ShowPopup_CardUpGrade(autoPopup->card_Items[0].cardIdx, "auto");
+            } else if (at == 7) {
+                if (auto* upgrade = Open<Popup_CardUpgrade>()) upgrade->OnClick_Upgrade();
+            } else if (at == 9) {
+                if (auto* upgrade = Open<Popup_CardUpgrade>()) upgrade->hidePopup();
+            } else if (at == 11 && autoPopup) {
+                autoPopup->OnClick_Auto();
+            }
+            return false;
+        }
+        case 14:
+            if (auto* booster = Open<Popup_AdBooster>()) booster->OnClick_AdBooster(true);
+            return false;
+        case 15:
+            if (at == 7) {
+                if (auto* offline = Open<Popup_Offline>()) offline->Tutorial_Buy();
+                return true;
+            }
+            if (at == 8)
+                if (auto* reward = Open<Popup_RewardDim>()) reward->hidePopup();
+            return false;
+        case 16:
+            if (at == 4)
+                if (LayerSlotOpenPriceInfo* bubble = LayerSlotOpenPriceInfo::Get(); bubble && bubble->IsShown())
+                    bubble->OnClick_SlotOpen();
+            return false;
+        case 17:
+            if (at == 7) {
+                if (LayerInfoCard* row = FirstInfoCard()) row->OnClick_Buy();
+                return true;
+            }
+            return false;
+        case 19:
+            if (TableManager::Exists())
+                if (const EventPeriodInfo* running = TableManager::Instance()._dataEventPeriod.GetNowEventInfo(false))
+                    if (GamePopup* popups = GamePopup::Instance())
+                        popups->ShowPopup_Event(E_EVENT_TYPE::ENTER, running, true);
+            return false;
+        default:
+            return false;
     }
 }
 

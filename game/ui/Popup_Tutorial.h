@@ -65,7 +65,10 @@ public:
 
 private:
     void SetText();
-    void PlaceFocus(engine::GameObject* target, engine::Vec2 size, engine::Vec2 offset, bool arrow);
+    // Blocks input for delay seconds, then opens the window over where the target is by then.
+    void PlaceFocus(engine::GameObject* target, engine::Vec2 size, engine::Vec2 offset, float delay, bool arrow);
+    // The tap action of a CUSTOM step; true when the tutorial counts as finished from this tap.
+    bool CustomTouch(int tuto, int at);
     int TutorialIdx() const { return nowInfo ? nowInfo->tutoIdx : 0; }
     engine::TweenPtr textTween;
     engine::TweenPtr focusTimer;

@@ -7,6 +7,7 @@
 #include "game/meta/AdOfferTemplates.h"
 #include "game/meta/CardUpgradeTemplates.h"
 #include "game/meta/EventTemplates.h"
+#include "game/meta/PiggyVipTemplates.h"
 #include "game/meta/Popup_Card.h"
 #include "game/meta/Popup_QuestInfo.h"
 #include "game/meta/RewardTemplates.h"
@@ -14,6 +15,7 @@
 #include "game/services/PellamRec.h"
 #include "game/services/PlatformWrappers.h"
 #include "game/services/standins/PluginStandIns.h"
+#include "game/ui/Popup_BoxTest.h"
 #include "game/ui/RegisterUiTemplates.h"
 #include "game/ui/TutorialManager.h"
 #include "game/world/AdManager.h"
@@ -84,6 +86,8 @@ void RegisterGame() {
     AdManager::RegisterTemplates();
     RegisterAdOfferTemplates();
     RegisterEventTemplates();
+    RegisterPiggyVipTemplates();
+    RegisterDebugTools();
     engine::SceneManager::RegisterScene(SplashManager::kBuildIndex, SplashManager::kSceneName,
                                         SplashManager::BuildScene);
     engine::SceneManager::RegisterScene(GameScene::kBuildIndex, GameScene::kSceneName, GameScene::BuildScene);

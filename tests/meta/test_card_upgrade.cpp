@@ -4,6 +4,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Templates.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Outline.h"
 #include "game/data/CardInfo.h"
 #include "game/data/GameManager.h"
@@ -17,6 +18,7 @@
 #include "game/meta/Popup_CardUpAni.h"
 #include "game/meta/Popup_CardUpgrade.h"
 #include "game/meta/Popup_NewCard.h"
+#include "game/meta/Popup_RewardDim.h"
 #include "game/world/LayerLevelUpButton.h"
 #include "game/world/RailObject.h"
 #include "game/world/RailLayerEnd.h"
@@ -401,6 +403,28 @@ TEST_F(CardShows, CardsUnlockedTogetherAreRevealedInOrderOnceEachThenShownOnThei
     EXPECT_EQ(game->FramesUntil([&] { return LevelUpShow() == nullptr; }, 3000) >= 0, true);
     EXPECT_EQ(LevelUpShow(), nullptr);
     EXPECT_TRUE(LayersShown());
+}
+
+// A payout queues its reward pop-up before it grants, so the reveal waits behind it and the
+// second card reaches the waiting reveal before the first one's show runs.
+TEST_F(CardShows, APayoutRevealsItsNewCardsInGrantOrderAfterTheRewardPopUpCloses) {
+    game::GameManager::SetRewardPack({{game::E_REWARD::CARD, kCard, BigInteger(1)},
+                                      {game::E_REWARD::CARD, 201, BigInteger(1)}},
+                                     false);
+    Advance(0.5);
+    auto* reward = Showing<game::Popup_RewardDim>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(Reveal(), nullptr);
+    ASSERT_TRUE(Tap(reward->obj_OK->GetComponent<engine::Button>()));
+    Advance(0.5);
+    game::Popup_NewCard* p = Reveal();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->cardIdxList, (std::vector<int>{kCard, 201}));
+    EXPECT_EQ(p->figure_Card->initialSkinName, "card_101");
+    ASSERT_TRUE(Tap(p->btnOK.get()));
+    EXPECT_EQ(p->figure_Card->initialSkinName, "card_201");
+    ConfirmReveals();
+    EXPECT_EQ(Reveal(), nullptr);
 }
 
 TEST_F(CardShows, ALevelUpLiftsTheCardsWorkerAndTheFloorButtonShowsTheOldAndNewFactor) {

@@ -160,13 +160,4 @@ TEST(Tutorial, TheFixturesFinishedSaveShowsNoOverlay) {
     EXPECT_FALSE(game::IUiTutorial::Get().IsPalyingTutorial(-1));
 }
 
-TEST(Tutorial, AFocusOnAScreenNotBoundYetMovesOnByItself) {
-    TutorialGame g;
-    g.tuto().ShowTutorial(18, 4);  // touches on quest rows at steps 4 and 5, the last ones
-    g.Frames(3);
-    EXPECT_EQ(g.tuto().tutorialData.count(18), 1u);
-    EXPECT_EQ(g.tuto().tutorialData[18], 5);
-    EXPECT_TRUE(g.tuto().IsPalyingTutorial(5)) << "18 ends into 5";
-}
-
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/services/standins/AdPluginStandIn.h"
 #include "game/services/standins/PortalPluginStandIns.h"
+#include "game/services/standins/StorePluginStandIn.h"
 #include "game/services/standins/TrackerPluginStandIn.h"
 #include "game/services/standins/UtilityPluginStandIn.h"
 
@@ -12,6 +13,7 @@ void RegisterPluginStandIns() {
     UtilityPluginStandIn::Register();
     TrackerPluginStandIn::Register();
     PortalPluginStandIns::Register();
+    StorePluginStandIn::Register();
 }
 
 }  // namespace game

@@ -1,0 +1,78 @@
+#include "game/services/CorvanePaymentPCStubMgr.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+
+namespace game {
+
+using engine::Log;
+
+CorvanePaymentPCStubMgr* CorvanePaymentPCStubMgr::Instance() {
+    static const bool registered = [] {
+        engine::ProcessState::Register("game.CorvanePaymentPCStubMgr", [] { s_instance.reset(); });
+        return true;
+    }();
+    (void)registered;
+    if (!s_instance) {
+        auto* go = engine::GameObject::Create(OBJECT_NAME);
+        engine::GameObject::DontDestroyOnLoad(go);
+        s_instance = go->AddComponent<CorvanePaymentPCStubMgr>();
+    }
+    return s_instance.get();
+}
+
+void CorvanePaymentPCStubMgr::Awake() {
+    if (s_instance && s_instance.get() != this) {
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    s_instance = this;
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+}
+
+void CorvanePaymentPCStubMgr::OnEnable() {
+    if (!s_instance) s_instance = this;
+}
+
+void CorvanePaymentPCStubMgr::OnDestroy() {
+    if (s_instance.get() == this) s_instance.reset();
+}
+
+void CorvanePaymentPCStubMgr::Init(std::function<void()> onInitCallback) {
+    if (m_bInitialized) return;
+    m_bInitialized = true;
+    onInitAction = std::move(onInitCallback);
+    if (onInitAction) onInitAction();
+    Log::Warning("CorvanePaymentPCStubMgr::Init()");
+}
+
+void CorvanePaymentPCStubMgr::Login(std::shared_ptr<ILoginCallback> callback) {
+    if (callback) callback->OnLoginComplete("");
+}
+
+void CorvanePaymentPCStubMgr::AddProducts(const GameStoreProduct& product) {
+    if (productDictionary.count(product.ProductID)) return;
+    productDictionary[product.ProductID] = product;
+    Log::Info("[CorvanePaymentPCStubMgr]add product " + product.ProductID);
+}
+
+void CorvanePaymentPCStubMgr::BuyConsumable(const GameStorePurchaserOptions& options) {
+    consumableDelegate = nonconsumableDelegate = failDelegate = nullptr;
+    RefusePurchase("CorvanePaymentPCStubMgr", options);
+}
+
+void CorvanePaymentPCStubMgr::RestorePurchases(std::function<void(const std::vector<std::string>&)> callback) {
+    Log::Warning("RestorePurchasesore ");
+    if (callback) callback({});
+}
+
+void CorvanePaymentPCStubMgr::EnablePaymentSandbox(bool value) {
+    Log::Info(std::string("Sandbox enabled :") + (value ? "True" : "False"));
+}
+
+void CorvanePaymentPCStubMgr::GetPriceTable(std::function<void(const std::string&)> callback) {
+    if (callback) callback("{}");
+}
+
+}  // namespace game

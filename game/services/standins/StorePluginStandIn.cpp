@@ -1,0 +1,124 @@
+#include "game/services/standins/StorePluginStandIn.h"
+
+#include <memory>
+
+#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/Json.h"
+#include "game/services/CorvanePaymentAndroidMgr.h"
+#include "game/services/StoreTypes.h"
+
+namespace game {
+
+using engine::AndroidBridge;
+using engine::BridgeArgs;
+using engine::BridgeObject;
+using engine::BridgeType;
+using engine::BridgeValue;
+
+namespace {
+
+struct State {
+    std::string priceTable = StorePluginStandIn::DefaultPriceTable();
+    std::map<std::string, std::string> owned;
+    std::map<std::string, std::string> orders;
+    int saveInventory = 0;
+    int purchaseOrders = 0;
+    engine::BridgeObjectRef instance;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+constexpr const char* kClass = CorvanePaymentAndroidMgr::AndroidConfig::MGR_CLASS_NAME;
+
+void Answer(const std::string& method, const std::string& text) {
+    AndroidBridge::SendMessage(CorvanePaymentAndroidMgr::OBJECT_NAME, method, text);
+}
+
+engine::BridgeObjectRef MakeInstance() {
+    auto obj = std::make_shared<BridgeObject>();
+    obj->className = kClass;
+    auto method = [&](const std::string& name, engine::BridgeSignature sig,
+                      std::function<BridgeValue(const BridgeArgs&)> fn) {
+        obj->signatures[name] = std::move(sig);
+        obj->methods[name] = [fn = std::move(fn)](BridgeObject&, const BridgeArgs& a) { return fn(a); };
+    };
+    method("InitPlugin", {}, [](const BridgeArgs&) { return BridgeValue{}; });
+    method("SetEnvironment", {}, [](const BridgeArgs&) { return BridgeValue{}; });
+    method("Login", {}, [](const BridgeArgs&) {
+        Answer("OnLoginComplete", "");
+        return BridgeValue{};
+    });
+    method("GetPriceTable", {}, [](const BridgeArgs&) {
+        Answer("OnPriceGetCallback", S().priceTable);
+        return BridgeValue{};
+    });
+    method("GetNetworkAndIMEI", {}, [](const BridgeArgs&) { return BridgeValue{false}; });
+    method("PurchaseItem", {BridgeType::String}, [](const BridgeArgs&) {
+        ++S().purchaseOrders;
+        Answer("OnPurchaseFailedCallback", kPurchaseClosedMsg);
+        return BridgeValue{};
+    });
+    method("RestorePurchase", {}, [](const BridgeArgs&) {
+        engine::OrderedJson j = engine::OrderedJson::object();
+        for (auto& [id, v] : S().owned) j[id] = v;
+        Answer("OnRestoreCallback", engine::DumpJson(j));
+        return BridgeValue{};
+    });
+    method("SaveInventory", {}, [](const BridgeArgs&) {
+        ++S().saveInventory;
+        return BridgeValue{};
+    });
+    method("ReadTextFileFromAssets", {BridgeType::String}, [](const BridgeArgs&) { return BridgeValue{std::string()}; });
+    method("FindRawPurchaseDetailInfoByCpOrder", {BridgeType::String}, [](const BridgeArgs& a) {
+        auto it = S().orders.find(engine::BridgeArg<std::string>(a, 0));
+        return BridgeValue{it != S().orders.end() ? it->second : std::string()};
+    });
+    method("ShowAlartDialog", {BridgeType::String, BridgeType::String}, [](const BridgeArgs&) { return BridgeValue{}; });
+    method("EnablePaymentSandbox", {BridgeType::Bool}, [](const BridgeArgs&) { return BridgeValue{}; });
+    return obj;
+}
+
+}  // namespace
+
+std::string StorePluginStandIn::DefaultPriceTable() {
+    engine::OrderedJson j = engine::OrderedJson::object();
+    for (auto& row : IAPProductstTable::Data()) {
+        engine::OrderedJson p = engine::OrderedJson::object();
+        p["ProductID"] = row.PurchaseID;
+        p["Price"] = row.Price;
+        p["LocalizedPrice"] = row.LocalizedPrice;
+        p["CurrencyType"] = "USD";
+        j[row.PurchaseID] = std::move(p);
+    }
+    return engine::DumpJson(j);
+}
+
+void StorePluginStandIn::Register() {
+    if (AndroidBridge::Has(kClass)) return;
+    engine::BridgeClass cls;
+    cls.constructorChecked = true;
+    cls.constructor = [](const BridgeArgs&) {
+        auto obj = std::make_shared<BridgeObject>();
+        obj->className = kClass;
+        return obj;
+    };
+    cls.signatures["GetInstance"] = {};
+    cls.statics["GetInstance"] = [](const BridgeArgs&) -> BridgeValue {
+        if (!S().instance) S().instance = MakeInstance();
+        return S().instance;
+    };
+    AndroidBridge::RegisterClass(kClass, std::move(cls));
+}
+
+void StorePluginStandIn::SetPriceTable(std::string json) { S().priceTable = std::move(json); }
+void StorePluginStandIn::SetOwned(std::map<std::string, std::string> owned) { S().owned = std::move(owned); }
+void StorePluginStandIn::SetOrder(const std::string& cpOrderNo, std::string json) { S().orders[cpOrderNo] = std::move(json); }
+int StorePluginStandIn::SaveInventoryCalls() { return S().saveInventory; }
+int StorePluginStandIn::PurchaseOrders() { return S().purchaseOrders; }
+
+void StorePluginStandIn::Reset() { S() = State(); }
+
+}  // namespace game
