@@ -1,5 +1,6 @@
 #include "game/world/CameraAspectComponents2.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/sprites/Camera.h"
 
