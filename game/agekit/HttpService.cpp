@@ -253,6 +253,25 @@ void LogTransportFailure(const char* prefix, const TextMap& result) {
 
 }  // namespace
 
+namespace {
+// A read answer: its server messages first, then the answer itself; an unreadable one is a data error.
+template <class Record, class Listener>
+void DeliverAnswer(const std::optional<std::pair<Record, std::string>>& answer,
+                   const std::shared_ptr<Listener>& requestListener,
+                   const std::shared_ptr<ISrvMessageListener>& messageListener) {
+    if (!answer) {
+        if (requestListener) requestListener->onFail(HttpService::kDataError);
+        return;
+    }
+    try {
+        DeliverMessages(answer->second, messageListener);
+    } catch (const std::exception& e) {
+        JSharpLangUtils::printStackTrace(e);
+    }
+    if (requestListener) requestListener->onResponse(answer->first);
+}
+}  // namespace
+
 void HttpService::postHttpLogin(const std::string& token, const std::string& bundleId,
                                 std::shared_ptr<ISrvLoginListener> requestListener,
                                 std::shared_ptr<ISrvMessageListener> messageListener) {
@@ -265,16 +284,7 @@ void HttpService::postHttpLogin(const std::string& token, const std::string& bun
                 answer->first.setToken(token);
                 answer->first.checkSimulateData();
             }
-            if (!answer) {
-                if (requestListener) requestListener->onFail(kDataError);
-                return;
-            }
-            try {
-                DeliverMessages(answer->second, messageListener);
-            } catch (const std::exception& e) {
-                JSharpLangUtils::printStackTrace(e);
-            }
-            if (requestListener) requestListener->onResponse(answer->first);
+            DeliverAnswer(answer, requestListener, messageListener);
         },
         [requestListener](const TextMap& result) {
             LogTransportFailure("", result);
@@ -292,16 +302,7 @@ void HttpService::postHttpRegister(const std::string& cardNo, const std::string&
         request, REGISTER_URL(),
         [requestListener, messageListener](const TextMap& result) {
             auto answer = ReadAnswer<RegisterResponseData>(result, "postHttpRegister");
-            if (!answer) {
-                if (requestListener) requestListener->onFail(kDataError);
-                return;
-            }
-            try {
-                DeliverMessages(answer->second, messageListener);
-            } catch (const std::exception& e) {
-                JSharpLangUtils::printStackTrace(e);
-            }
-            if (requestListener) requestListener->onResponse(answer->first);
+            DeliverAnswer(answer, requestListener, messageListener);
         },
         [requestListener](const TextMap& result) {
             LogTransportFailure("[Register Error] ", result);

@@ -118,7 +118,9 @@ std::string JSONStringer::escape(const std::string& text) {
     return s.out;
 }
 
-void JSONStringer::string(const std::string& text) {
+void JSONStringer::string(const std::string& text) { AppendQuoted(out, text, true); }
+
+void JSONStringer::AppendQuoted(std::string& out, std::string_view text, bool escapeSlash) {
     out += '"';
     for (unsigned char c : text) {
         switch (c) {
@@ -126,7 +128,7 @@ void JSONStringer::string(const std::string& text) {
                 out += "\\\"";
                 break;
             case '/':
-                out += "\\/";
+                out += escapeSlash ? "\\/" : "/";
                 break;
             case '\\':
                 out += "\\\\";

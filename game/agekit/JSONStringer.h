@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/agekit/JSONObject.h"
@@ -48,6 +49,9 @@ public:
 
     // A text as the writer puts it: quoted, with "/" and control characters escaped.
     static std::string escape(const std::string& text);
+    // Appends text quoted, with quotes, backslashes and control characters escaped (and "/" too
+    // when asked), so what is written is always valid JSON.
+    static void AppendQuoted(std::string& out, std::string_view text, bool escapeSlash);
 
 private:
     JSONStringer& open(Scope empty, const char* openBracket);
