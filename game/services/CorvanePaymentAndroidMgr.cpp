@@ -153,8 +153,52 @@ void CorvanePaymentAndroidMgr::GetPriceTable(std::function<void(const std::strin
 }
 
 void CorvanePaymentAndroidMgr::BuyConsumable(const GameStorePurchaserOptions& options) {
-    // Nothing reaches the plug-in's purchase: no delegate is kept and the flag stays clear.
-    RefusePurchase("CorvanePaymentAndroidMgr", options);
+    // A second purchase must not take over the answer of the one in flight: it is refused.
+    if (isPurchasing) {
+        Log::Warning("[CorvanePaymentAndroidMgr] a purchase is in progress, refused: " + options.product);
+        if (options.failDelegate) options.failDelegate(PaymentCallbackMsg(kPurchaseBusyMsg));
+        return;
+    }
+    consumableDelegate = options.consumableDelegate;
+    nonconsumableDelegate = options.nonconsumableDelegate;
+    failDelegate = options.failDelegate;
+    BuyProduct(options.product);
+}
+
+void CorvanePaymentAndroidMgr::FailPurchase(const std::string& message) {
+    auto fail = std::move(failDelegate);
+    consumableDelegate = nonconsumableDelegate = failDelegate = nullptr;
+    isPurchasing = false;
+    if (fail) fail(PaymentCallbackMsg(message));
+}
+
+void CorvanePaymentAndroidMgr::BuyProduct(const std::string& productId) {
+    isPurchasing = true;
+    // Off the device there is no payment at all, so nothing may be granted there.
+    if (engine::Device::platform() != "android") {
+        Log::Warning("[CorvanePaymentAndroidMgr] purchases are not supported on " + engine::Device::platform());
+        FailPurchase(kPurchaseUnsupportedMsg);
+        return;
+    }
+    auto bridge = NewBridge();
+    if (!bridge || !bridge.Call<bool>("GetNetworkAndIMEI")) {
+        FailPurchase("Network Error");
+        return;
+    }
+    auto it = productDictionary.find(productId);
+    if (it == productDictionary.end()) {
+        FailPurchase("Item not avaliable.");
+        return;
+    }
+    const auto& product = it->second;
+    Log::Info("product=" + product.ProductID);
+    Log::Info(std::string("product.isConsumable=") + (product.Consumable ? "True" : "False"));
+    bridge.Call("PurchaseItem", OrderText(product));
+}
+
+std::string CorvanePaymentAndroidMgr::OrderText(const GameStoreProduct& product) {
+    return product.ProductID + "," + product.ProductName + "," + product.ProductDesc + "," +
+           (product.Consumable ? "true" : "false") + ",";
 }
 
 void CorvanePaymentAndroidMgr::RestorePurchases(std::function<void(const std::vector<std::string>&)> callback) {
@@ -197,19 +241,30 @@ std::string CorvanePaymentAndroidMgr::Internal_ReadFromAssets(const std::string&
 void CorvanePaymentAndroidMgr::OnProcessPurchaseCallback(const std::string& text) {
     isPurchasing = false;
     Log::Warning("OnProcessPurchaseCallback" + text);
-    // No purchase is ever sent, so no answer can be a paid order: even a success status is
-    // reported to the caller as a failure and never to the trackers.
-    auto fail = std::move(failDelegate);
+    auto f = SplitCommas(text);
+    auto it = f.size() >= 3 ? productDictionary.find(f[0]) : productDictionary.end();
+    if (it == productDictionary.end() || f[1] != GamepayConst::RESULT_CODE_SUCCESS) {
+        FailPurchase(text);
+        return;
+    }
+    const auto& product = it->second;
+    if (CorvanePaymentMgr::PriceDict.count(product.ProductID)) {
+        auto price = CorvanePaymentMgr::GetLocalPrice(product.ProductID);
+        CorvanesTrackerMgr::Instance()->GetPlugin()->OnRecordPurchaseSuccess(
+            f[2], product.ProductID, PriceNumber(price.Price), price.CurrencyType, lastPaymentMethod);
+    }
+    auto success = product.Consumable ? consumableDelegate : nonconsumableDelegate;
+    if (!success) {
+        FailPurchase(text);
+        return;
+    }
     consumableDelegate = nonconsumableDelegate = failDelegate = nullptr;
-    if (fail) fail(PaymentCallbackMsg(text));
+    success(PaymentCallbackMsg(text));
 }
 
 void CorvanePaymentAndroidMgr::OnPurchaseFailedCallback(const std::string& text) {
-    isPurchasing = false;
     Log::Warning("OnPurchaseFailedCallback");
-    auto fail = std::move(failDelegate);
-    consumableDelegate = nonconsumableDelegate = failDelegate = nullptr;
-    if (fail) fail(PaymentCallbackMsg(text));
+    FailPurchase(text);
 }
 
 void CorvanePaymentAndroidMgr::OnRequestPurchaseCallback(const std::string& text) {
@@ -239,7 +294,10 @@ void CorvanePaymentAndroidMgr::OnRestoreCallback(const std::string& text) {
         Log::Info("OnRestoreCallback delegate is null");
         return;
     }
-    restoreDelegate(ids);
+    // One request, one answer: a replayed answer must not run the callback or save again.
+    auto callback = std::move(restoreDelegate);
+    restoreDelegate = nullptr;
+    callback(ids);
     SavePaymentState();
 }
 

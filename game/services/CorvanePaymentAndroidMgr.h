@@ -12,8 +12,7 @@
 
 namespace game {
 
-// The platform store manager over the payment plug-in's bridge. It never sends a purchase:
-// this edition has no real-money sales.
+// The platform store manager over the payment plug-in's bridge.
 class CorvanePaymentAndroidMgr : public engine::Behaviour, public IPaymentMgr {
 public:
     static constexpr const char* OBJECT_NAME = "CorvanePaymentAndroidMgr";
@@ -61,6 +60,8 @@ public:
     std::optional<RawPurchaseDetailInfo> FindRawPurchaseDetailInfoByCpOrderNo(const std::string& no) override;
     ProductMap GetProductDictionary() override { return productDictionary; }
 
+    void BuyProduct(const std::string& productId);
+    static std::string OrderText(const GameStoreProduct& product);
     void SavePaymentState();
     void ShowSystemAlert(const std::string& title, const std::string& text);
     std::string Internal_ReadFromAssets(const std::string& fileName);
@@ -73,6 +74,7 @@ private:
     static engine::AndroidJavaObject NewBridge();
     engine::AndroidJavaObject& KeptBridge();
     void OnLoginAnswer(const std::string& text);
+    void FailPurchase(const std::string& message);
 
     ProductMap productDictionary;
     static inline engine::Ref<CorvanePaymentAndroidMgr> s_instance;

@@ -60,7 +60,7 @@ void CorvanePaymentMgr::SetEnvironment() {
 }
 
 void CorvanePaymentMgr::BuyConsumable(const GameStorePurchaserOptions& options) {
-    RefusePurchase("CorvanesPaymentMgr", options);
+    if (platformPayMgr) platformPayMgr->BuyConsumable(options);
 }
 
 void CorvanePaymentMgr::RefreshRecipt() {
@@ -106,14 +106,41 @@ void CorvanePaymentMgr::BuyProduct(const std::string& productID, PaymentAction s
 }
 
 void CorvanePaymentMgr::BuyProduct(const GameStorePurchaserOptions& options) {
+    engine::Routines::Start(this, CBuyItemAsync(options, 0.2));
+}
+
+// Every purchase in flight holds the overlay; it goes when the last one has answered.
+PaymentAction CorvanePaymentMgr::HidingAfter(PaymentAction action) {
+    engine::Ref<CorvanePaymentMgr> self(this);
+    return [self, action = std::move(action)](const IPaymentCallbackMsg& msg) {
+        if (action) action(msg);
+        if (self) self->WaitDone();
+    };
+}
+
+void CorvanePaymentMgr::WaitDone() {
+    if (waitHolders_ > 0 && --waitHolders_ == 0) Wait(false);
+}
+
+engine::Routine CorvanePaymentMgr::CBuyItemAsync(GameStorePurchaserOptions options, double time) {
     if (!bIsEnvSet) {
         Log::Info("[CorvanesPaymentMgr] ERROR : Please SetEnvironment first.");
         if (options.failDelegate) options.failDelegate(PaymentCallbackMsg("error: Please SetEnvironment first."));
-        return;
+        co_return;
     }
-    // The timed purchase and its wait overlay are gone: the refusal answers at once and the
-    // success delegates are never called.
-    RefusePurchase("CorvanesPaymentMgr", options);
+    ++waitHolders_;
+    Wait(true);
+    options.consumableDelegate = HidingAfter(std::move(options.consumableDelegate));
+    options.nonconsumableDelegate = HidingAfter(std::move(options.nonconsumableDelegate));
+    options.failDelegate = HidingAfter(std::move(options.failDelegate));
+    co_await engine::WaitForSecondsRealtime(time);
+    if (platformPayMgr) {
+        platformPayMgr->BuyConsumable(options);
+        co_return;
+    }
+    // Without a platform manager nobody would ever answer, and the overlay would block the screen.
+    Log::Warning("[CorvanesPaymentMgr] no platform store manager: " + options.product);
+    options.failDelegate(PaymentCallbackMsg("Item not avaliable."));
 }
 
 void CorvanePaymentMgr::RestorePurchases(std::function<void(const std::vector<std::string>&)> callback) {

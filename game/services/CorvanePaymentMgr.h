@@ -18,7 +18,7 @@ class GameObject;
 namespace game {
 
 // The store layer's front: registered products, the price table and the platform manager.
-// Real-money purchases are refused here before any platform manager sees them.
+// Nothing in the game starts it; no screen sells for real money.
 class CorvanePaymentMgr : public SingletonMono<CorvanePaymentMgr>, public IPaymentMgr {
 public:
     static constexpr const char* WAIT_RESOURCE = "UI/_Corvanes_ModelWait";
@@ -52,6 +52,10 @@ public:
     void OnSingletonInit() override;
 
 private:
+    engine::Routine CBuyItemAsync(GameStorePurchaserOptions options, double time);
+    PaymentAction HidingAfter(PaymentAction action);
+    void WaitDone();
+    int waitHolders_ = 0;
     engine::Routine CRestore(std::function<void(const std::vector<std::string>&)> callback);
 };
 

@@ -1,8 +1,12 @@
 #include "game/services/CorvanePaymentPCStubMgr.h"
 
+#include <stdexcept>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Templates.h"
+#include "game/services/FakeStoreDialog.h"
 
 namespace game {
 
@@ -58,9 +62,38 @@ void CorvanePaymentPCStubMgr::AddProducts(const GameStoreProduct& product) {
 }
 
 void CorvanePaymentPCStubMgr::BuyConsumable(const GameStorePurchaserOptions& options) {
-    consumableDelegate = nonconsumableDelegate = failDelegate = nullptr;
-    RefusePurchase("CorvanePaymentPCStubMgr", options);
+    consumableDelegate = options.consumableDelegate;
+    nonconsumableDelegate = options.nonconsumableDelegate;
+    failDelegate = options.failDelegate;
+    BuyProduct(options.product);
 }
+
+void CorvanePaymentPCStubMgr::BuyProduct(const std::string& productId) {
+    auto it = productDictionary.find(productId);
+    PaymentAction success;
+    if (it != productDictionary.end()) success = it->second.Consumable ? consumableDelegate : nonconsumableDelegate;
+    if (it == productDictionary.end()) {
+        Log::Info(std::string("错误") + ":" + "暂时无法购买指定的商品");
+        if (failDelegate) failDelegate(PaymentCallbackMsg("product not found"));
+    } else if (success) {
+        auto* dialog = engine::Templates::Instantiate(FakeStoreDialog::kTemplate, gameObject());
+        if (auto* d = dialog ? dialog->GetComponent<FakeStoreDialog>() : nullptr)
+            d->ButItem(productId, std::move(success), failDelegate);
+    }
+    consumableDelegate = nonconsumableDelegate = failDelegate = nullptr;
+}
+
+namespace {
+[[noreturn]] void NotImplemented(const char* what) {
+    throw std::logic_error(std::string("CorvanePaymentPCStubMgr::") + what + " is not implemented");
+}
+}  // namespace
+
+void CorvanePaymentPCStubMgr::OnProcessPurchaseCallback(const std::string&) { NotImplemented("OnProcessPurchaseCallback"); }
+void CorvanePaymentPCStubMgr::OnPurchaseFailedCallback(const std::string&) { NotImplemented("OnPurchaseFailedCallback"); }
+void CorvanePaymentPCStubMgr::OnRestoreCallback(const std::string&) { NotImplemented("OnRestoreCallback"); }
+void CorvanePaymentPCStubMgr::OnRequestPurchaseCallback(const std::string&) { NotImplemented("OnRequestPurchaseCallback"); }
+void CorvanePaymentPCStubMgr::OnPriceGetCallback(const std::string&) { NotImplemented("OnPriceGetCallback"); }
 
 void CorvanePaymentPCStubMgr::RestorePurchases(std::function<void(const std::vector<std::string>&)> callback) {
     Log::Warning("RestorePurchasesore ");

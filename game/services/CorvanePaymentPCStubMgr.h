@@ -11,8 +11,8 @@
 
 namespace game {
 
-// The editor's store manager: answers at once without a plug-in. Its purchase is refused like
-// every other; the fake store dialog that confirmed purchases is not built.
+// The editor's store manager: answers at once without a plug-in; a purchase is confirmed in
+// the fake store dialog.
 class CorvanePaymentPCStubMgr : public engine::Behaviour, public IPaymentMgr {
 public:
     static constexpr const char* OBJECT_NAME = "CorvanePaymentPCStubMgr";
@@ -21,6 +21,13 @@ public:
     bool m_bInitialized = false;
     std::function<void()> onInitAction;
     PaymentAction consumableDelegate, nonconsumableDelegate, failDelegate;
+
+    // The plug-in's answers never reach the editor: each raises a logic error.
+    virtual void OnProcessPurchaseCallback(const std::string& text);
+    virtual void OnPurchaseFailedCallback(const std::string& text);
+    virtual void OnRestoreCallback(const std::string& text);
+    virtual void OnRequestPurchaseCallback(const std::string& text);
+    virtual void OnPriceGetCallback(const std::string& text);
 
     void Init(std::function<void()> onInitCallback) override;
     void Login(std::shared_ptr<ILoginCallback> callback) override;
@@ -35,6 +42,7 @@ public:
         return std::nullopt;
     }
     ProductMap GetProductDictionary() override { return productDictionary; }
+    void BuyProduct(const std::string& productId);
 
     void Awake() override;
     void OnEnable() override;

@@ -145,9 +145,4 @@ RawPurchaseDetailInfo::RawPurchaseDetailInfo(const std::string& json) {
     ChannelRawSignature = get(KEY_ChannelRawSignature);
 }
 
-void RefusePurchase(const std::string& where, const GameStorePurchaserOptions& options) {
-    Log::Warning("[" + where + "] purchase refused, no real-money sales: " + options.product);
-    if (options.failDelegate) options.failDelegate(PaymentCallbackMsg(kPurchaseClosedMsg));
-}
-
 }  // namespace game

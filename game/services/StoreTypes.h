@@ -144,7 +144,7 @@ public:
 
 // This edition sells nothing for real money: every purchase request ends here, is logged and
 // fails with this text.
-inline constexpr const char* kPurchaseClosedMsg = "error: real-money purchases are closed";
-void RefusePurchase(const std::string& where, const GameStorePurchaserOptions& options);
+inline constexpr const char* kPurchaseBusyMsg = "error: a purchase is in progress";
+inline constexpr const char* kPurchaseUnsupportedMsg = "not supported";
 
 }  // namespace game

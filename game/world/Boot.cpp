@@ -12,6 +12,7 @@
 #include "game/meta/Popup_QuestInfo.h"
 #include "game/meta/RewardTemplates.h"
 #include "game/meta/ShopTemplates.h"
+#include "game/services/FakeStoreDialog.h"
 #include "game/services/PellamRec.h"
 #include "game/services/PlatformWrappers.h"
 #include "game/services/standins/PluginStandIns.h"
@@ -62,6 +63,7 @@ void RegisterGame() {
     RegisterPluginStandIns();
     RegisterPlatformWrappers();
     RegisterPortalServices();
+    RegisterStoreTemplates();
     RegisterUiTemplates();
     RegisterFigureData();
     RailObject::RegisterTemplates();

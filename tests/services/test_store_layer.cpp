@@ -1,12 +1,17 @@
 // The real-money store layer over the payment plug-in's desktop stand-in: the catalogue start,
-// price tables, restore, order look-up and login work; every purchase is refused.
+// price tables, the purchase state machine, restore, order look-up, login and the editor's
+// fake store dialog. Nothing in the game starts the layer.
 #include <gtest/gtest.h>
 
 #include "ServicesTestSupport.h"
 #include "engine/platform/Device.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "game/services/CorvanePaymentAndroidMgr.h"
 #include "game/services/CorvanePaymentMgr.h"
 #include "game/services/CorvanePaymentPCStubMgr.h"
+#include "game/services/CorvanesTrackerMgr.h"
+#include "game/services/FakeStoreDialog.h"
 #include "game/services/StoreFacades.h"
 #include "game/services/StoreTypes.h"
 #include "game/services/standins/StorePluginStandIn.h"
@@ -25,6 +30,7 @@ protected:
     void SetUp() override {
         StorePluginStandIn::Reset();
         ServicesFixture::SetUp();
+        game::RegisterStoreTemplates();
     }
     void TearDown() override {
         engine::Device::SetInternetReachability(engine::NetworkReachability::ViaLAN);
@@ -96,50 +102,138 @@ TEST_F(StoreLayer, PriceAnswersWithoutBracesOrUnreadableLeaveTheTableButStillAns
     EXPECT_EQ(CorvanePaymentMgr::GetLocalPrice("unknown").CurrencyType, "CNY");
 }
 
-// Every way in to a purchase fails with the refusal, logs it and never pays out, and nothing
-// reaches the plug-in's payment.
-TEST_F(StoreLayer, EveryPurchaseIsRefusedAndNeverReachesThePlugIn) {
-    Start();
-    engine::AndroidBridge::ClearCalls();
-    int successes = 0;
-    std::vector<std::string> fails;
-    auto ok = [&](const game::IPaymentCallbackMsg&) { ++successes; };
-    auto fail = [&](const game::IPaymentCallbackMsg& m) { fails.push_back(m.GetMsg()); };
+// Records what the layer reports to the trackers.
+struct RecordingTracker : game::CorvanesTrackerTemplate {
+    std::vector<std::string>* log;
+    explicit RecordingTracker(std::vector<std::string>* l) : log(l) {}
+    void OnRecordPurchaseRequest(const std::string& order, const std::string& product, float price,
+                                 const std::string& currency, const std::string& method) override {
+        log->push_back("request " + order + " " + product + " " + std::to_string(int(price * 100)) + " " + currency +
+                       " " + method);
+    }
+    void OnRecordPurchaseSuccess(const std::string& order, const std::string& product, float price,
+                                 const std::string& currency, const std::string& method) override {
+        log->push_back("paid " + order + " " + product + " " + std::to_string(int(price * 100)) + " " + currency +
+                       " " + method);
+    }
+};
 
-    engine::LogCapture log;
-    GameIAPManager::BuyItem(game::E_ITEMIAPType::item1, [&](const std::string&) { ++successes; },
-                            [&](const std::string& m) { fails.push_back(m); });
-    GameIAPManager::BuyItem("COM.FERROWIN.DUNMEADOW.ITEM2", [&](const std::string&) { ++successes; },
-                            [&](const std::string& m) { fails.push_back(m); });
-    game::GameChannelFacade::BuyItem(game::GameProducts::item3, true, ok, fail);
-    CorvanePaymentMgr::Instance()->BuyProduct(game::GameProducts::item4, ok, fail);
-    game::GameStorePurchaserOptions options{game::GameProducts::item5, ok, ok, fail};
-    CorvanePaymentMgr::Instance()->BuyConsumable(options);
-    CorvanePaymentAndroidMgr::Instance()->BuyConsumable(options);
-    Advance(1);
+class StorePurchase : public StoreLayer {
+protected:
+    void SetUp() override {
+        StoreLayer::SetUp();
+        game::CorvanesTrackerMgr::Instance()->GetPlugin()->addons.push_back(
+            std::make_unique<RecordingTracker>(&tracked));
+        Start();
+        engine::AndroidBridge::ClearCalls();
+    }
+    // A catalogue purchase of item1, answered by the stand-in as scripted.
+    void Buy(const std::string& id = game::GameProducts::item1) {
+        GameIAPManager::BuyItem(id, [&](const std::string& p) { results.push_back("ok " + p); },
+                                [&](const std::string& m) { results.push_back("fail " + m); });
+    }
+    bool Overlay() {
+        auto* w = CorvanePaymentMgr::Instance()->m_modelWait.get();
+        return w && w->activeSelf();
+    }
+    std::vector<std::string> results, tracked;
+};
 
-    EXPECT_EQ(fails, std::vector<std::string>(6, game::kPurchaseClosedMsg));
-    EXPECT_EQ(successes, 0);
-    EXPECT_EQ(BridgeCalls("PurchaseItem"), 0);
-    EXPECT_EQ(BridgeCalls("GetNetworkAndIMEI"), 0);
-    EXPECT_EQ(StorePluginStandIn::PurchaseOrders(), 0);
-    EXPECT_EQ(log.Count("purchase refused"), 6);
-    EXPECT_FALSE(CorvanePaymentAndroidMgr::Instance()->isPurchasing);
-
-    // A success answer from the plug-in for an order nobody placed pays nothing either.
-    fails.clear();
-    auto* android = CorvanePaymentAndroidMgr::Instance();
-    android->consumableDelegate = ok;
-    android->failDelegate = fail;
-    engine::AndroidBridge::SendMessage("CorvanePaymentAndroidMgr", "OnProcessPurchaseCallback",
-                                       "com.ferrowin.dunmeadow.item1,9000,order-1");
-    Frames(1);
-    EXPECT_EQ(successes, 0);
-    EXPECT_EQ(fails, std::vector<std::string>{"com.ferrowin.dunmeadow.item1,9000,order-1"});
-    EXPECT_FALSE(android->consumableDelegate);
+TEST_F(StorePurchase, TheStandInsAnswersTakeThePurchaseThroughItsStates) {
+    const std::string id = game::GameProducts::item1;
+    struct Case {
+        const char* script;
+        StorePluginStandIn::Answer answer;
+        std::string result;
+        int orders;
+    } cases[] = {
+        {nullptr, {}, "fail Network Error", 0},  // by default the desktop cannot pay
+        {"success", StorePluginStandIn::Answer::Success, "ok " + id, 1},
+        {"fail", StorePluginStandIn::Answer::Fail, "fail " + id + ",4000,desktop-order-2", 2},
+        {"cancel", StorePluginStandIn::Answer::Cancel, "fail " + id + ",6001,desktop-order-3", 3},
+        {nullptr, {}, "fail Network Error", 3},  // one scripted answer answers one purchase
+    };
+    for (auto& c : cases) {
+        results.clear();
+        if (c.script) StorePluginStandIn::ScriptNext(c.answer);
+        Buy();
+        EXPECT_TRUE(results.empty());
+        Advance(0.1);
+        EXPECT_TRUE(Overlay()) << "the overlay holds the screen while the purchase waits";
+        Advance(0.2);
+        EXPECT_EQ(results, std::vector<std::string>{c.result}) << (c.script ? c.script : "default");
+        EXPECT_FALSE(Overlay());
+        EXPECT_FALSE(CorvanePaymentAndroidMgr::Instance()->isPurchasing);
+        EXPECT_EQ(StorePluginStandIn::PurchaseOrders(), c.orders);
+    }
+    // Registered by the catalogue, a product's name and description are its id.
+    EXPECT_EQ(StorePluginStandIn::LastOrder(), id + "," + id + "," + id + ",true,");
+    // Only the paid order reaches the trackers as paid, with its local price and payment method.
+    EXPECT_EQ(tracked, (std::vector<std::string>{"request desktop-order-1 " + id + " 99 USD desktop",
+                                                 "paid desktop-order-1 " + id + " 99 USD desktop"}));
 }
 
-TEST_F(StoreLayer, PurchaseErrorsBeforeTheRefusalKeepTheirMessages) {
+TEST_F(StorePurchase, OnlyASuccessStatusForARegisteredProductPays) {
+    auto* android = CorvanePaymentAndroidMgr::Instance();
+    const std::string id = game::GameProducts::item2;
+    for (const std::string& answer : std::vector<std::string>{id + ",8000,o1", id + ",9000", "com.other,9000,o2", "", id + ",9000,o3"}) {
+        results.clear();
+        android->isPurchasing = true;
+        android->consumableDelegate = [&](const game::IPaymentCallbackMsg& m) { results.push_back("ok " + m.GetMsg()); };
+        android->failDelegate = [&](const game::IPaymentCallbackMsg& m) { results.push_back("fail " + m.GetMsg()); };
+        engine::AndroidBridge::SendMessage(CorvanePaymentAndroidMgr::OBJECT_NAME, "OnProcessPurchaseCallback", answer);
+        Frames(1);
+        bool paid = answer == id + ",9000,o3";
+        EXPECT_EQ(results, std::vector<std::string>{(paid ? "ok " : "fail ") + answer}) << answer;
+        EXPECT_FALSE(android->isPurchasing);
+        EXPECT_FALSE(android->consumableDelegate);
+    }
+    // A replayed answer finds no delegate and pays nothing more.
+    results.clear();
+    engine::AndroidBridge::SendMessage(CorvanePaymentAndroidMgr::OBJECT_NAME, "OnProcessPurchaseCallback", id + ",9000,o3");
+    Frames(1);
+    EXPECT_TRUE(results.empty());
+}
+
+TEST_F(StorePurchase, ASecondPurchaseWhileOneIsInFlightIsRefusedAndTheFirstKeepsItsAnswer) {
+    StorePluginStandIn::ScriptNext(StorePluginStandIn::Answer::Success);
+    // Hold the plug-in's answer back, as a real store sheet would while the player decides.
+    auto* android = CorvanePaymentAndroidMgr::Instance();
+    android->BuyConsumable({game::GameProducts::item3,
+                            [&](const game::IPaymentCallbackMsg&) { results.push_back("first ok"); }, nullptr,
+                            [&](const game::IPaymentCallbackMsg& m) { results.push_back("first fail " + m.GetMsg()); }});
+    EXPECT_TRUE(android->isPurchasing);
+    android->BuyConsumable({game::GameProducts::item4,
+                            [&](const game::IPaymentCallbackMsg&) { results.push_back("second ok"); }, nullptr,
+                            [&](const game::IPaymentCallbackMsg& m) { results.push_back("second fail " + m.GetMsg()); }});
+    EXPECT_EQ(results, std::vector<std::string>{std::string("second fail ") + game::kPurchaseBusyMsg});
+    Frames(1);
+    EXPECT_EQ(results, (std::vector<std::string>{std::string("second fail ") + game::kPurchaseBusyMsg, "first ok"}));
+    EXPECT_EQ(StorePluginStandIn::PurchaseOrders(), 1);
+
+    // After a failure the next purchase is accepted.
+    results.clear();
+    Buy();
+    Advance(0.3);
+    EXPECT_EQ(results, std::vector<std::string>{"fail Network Error"});
+    StorePluginStandIn::ScriptNext(StorePluginStandIn::Answer::Success);
+    results.clear();
+    Buy();
+    Advance(0.3);
+    EXPECT_EQ(results, std::vector<std::string>{"ok " + std::string(game::GameProducts::item1)});
+}
+
+TEST_F(StorePurchase, OffTheDeviceNothingIsGrantedWithoutPayment) {
+    engine::Device::SetPlatform("editor");
+    StorePluginStandIn::ScriptNext(StorePluginStandIn::Answer::Success);
+    Buy();
+    Advance(0.3);
+    EXPECT_EQ(results, std::vector<std::string>{std::string("fail ") + game::kPurchaseUnsupportedMsg});
+    EXPECT_EQ(BridgeCalls("PurchaseItem"), 0);
+    EXPECT_FALSE(Overlay());
+}
+
+TEST_F(StoreLayer, PurchaseErrorsBeforeThePlatformKeepTheirMessages) {
     std::vector<std::string> fails;
     auto fail = [&](const game::IPaymentCallbackMsg& m) { fails.push_back(m.GetMsg()); };
     auto* mgr = CorvanePaymentMgr::Instance();
@@ -147,9 +241,13 @@ TEST_F(StoreLayer, PurchaseErrorsBeforeTheRefusalKeepTheirMessages) {
     game::GameChannelFacade::Init([] {});
     game::GameChannelFacade::SetAllProductsInfo({game::GameStoreProduct("pack", game::E_GameStoreConsumable::NonConsumable)});
     mgr->BuyProduct("other", nullptr, fail);
-    mgr->BuyProduct("pack", nullptr, fail);
-    EXPECT_EQ(fails, (std::vector<std::string>{"error: Please SetEnvironment first.", "error: please try AddProducts",
-                                               game::kPurchaseClosedMsg}));
+    EXPECT_EQ(fails, (std::vector<std::string>{"error: Please SetEnvironment first.", "error: please try AddProducts"}));
+    // A product the plug-in side never registered.
+    fails.clear();
+    StorePluginStandIn::ScriptNext(StorePluginStandIn::Answer::Success);
+    mgr->BuyProduct(game::GameStorePurchaserOptions{"unknown", nullptr, nullptr, fail});
+    Advance(0.3);
+    EXPECT_EQ(fails, std::vector<std::string>{"Item not avaliable."});
 
     std::vector<std::string> iapFails;
     GameIAPManager::BuyItem("nope", nullptr, [&](const std::string& m) { iapFails.push_back(m); });
@@ -170,6 +268,14 @@ TEST_F(StoreLayer, RestoreListsTheOwnedProductsAfterHalfASecondAndSavesTheInvent
     Advance(0.5);
     ASSERT_TRUE(got);
     EXPECT_EQ(*got, std::vector<std::string>{game::GameProducts::item1});
+    EXPECT_EQ(StorePluginStandIn::SaveInventoryCalls(), 1);
+
+    // A replayed answer runs neither the callback nor the save again.
+    got.reset();
+    engine::AndroidBridge::SendMessage(CorvanePaymentAndroidMgr::OBJECT_NAME, "OnRestoreCallback",
+                                       R"({"com.ferrowin.dunmeadow.item1":"true"})");
+    Frames(1);
+    EXPECT_FALSE(got);
     EXPECT_EQ(StorePluginStandIn::SaveInventoryCalls(), 1);
 
     // Offline the plug-in is not asked and the callback never runs.
@@ -231,7 +337,7 @@ TEST_F(StoreLayer, CurrencySignsAndTheConfigFile) {
 
 namespace {
 
-TEST_F(StoreLayer, TheEditorStubAnswersAtOnceAndRefusesPurchasesToo) {
+TEST_F(StoreLayer, TheEditorStubConfirmsPurchasesInTheFakeStoreDialog) {
     auto* stub = game::CorvanePaymentPCStubMgr::Instance();
     int inits = 0;
     stub->Init([&] { ++inits; });
@@ -245,13 +351,33 @@ TEST_F(StoreLayer, TheEditorStubAnswersAtOnceAndRefusesPurchasesToo) {
     stub->RestorePurchases([&](const std::vector<std::string>& ids) { restored = ids; });
     ASSERT_TRUE(restored);
     EXPECT_TRUE(restored->empty());
+    EXPECT_THROW(stub->OnProcessPurchaseCallback("x,9000,y"), std::logic_error);
 
-    int successes = 0;
-    std::string failed;
-    stub->BuyConsumable({game::GameProducts::item1, [&](const game::IPaymentCallbackMsg&) { ++successes; }, nullptr,
-                         [&](const game::IPaymentCallbackMsg& m) { failed = m.GetMsg(); }});
-    EXPECT_EQ(successes, 0);
-    EXPECT_EQ(failed, game::kPurchaseClosedMsg);
+    std::vector<std::string> results;
+    auto buy = [&](const std::string& id) {
+        stub->BuyConsumable({id, [&](const game::IPaymentCallbackMsg& m) { results.push_back("ok" + m.GetMsg()); },
+                             nullptr, [&](const game::IPaymentCallbackMsg& m) { results.push_back("fail " + m.GetMsg()); }});
+        Frames(1);
+    };
+    buy("nope");
+    EXPECT_EQ(results, std::vector<std::string>{"fail product not found"});
+
+    // OK pays once, even when tapped twice before the dialog goes; Cancel does not pay.
+    for (const char* button : {"ButtonOK", "ButtonCancel"}) {
+        results.clear();
+        buy(game::GameProducts::item1);
+        auto* dialog = stub->gameObject()->Find("_Corvanes_FakeStoreDialog");
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->Find("DialogPanel/DialogMessage")->GetComponent<engine::Text>()->text,
+                  std::string("Buy ") + game::GameProducts::item1 + " ?");
+        auto* b = dialog->Find(std::string("DialogPanel/") + button)->GetComponent<engine::Button>();
+        b->onClick.Invoke();
+        b->onClick.Invoke();
+        Frames(1);
+        EXPECT_EQ(results, std::vector<std::string>{std::string(button) == "ButtonOK" ? "ok" : "fail "});
+        EXPECT_FALSE(stub->gameObject()->Find("_Corvanes_FakeStoreDialog"));
+        EXPECT_FALSE(stub->consumableDelegate);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Json.h"
+#include "engine/testing/Host.h"
 #include "game/services/CorvanePaymentAndroidMgr.h"
 #include "game/services/StoreTypes.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 struct State {
     std::string priceTable = StorePluginStandIn::DefaultPriceTable();
+    StorePluginStandIn::Answer next = StorePluginStandIn::Answer::CannotPay;
+    std::string lastOrder;
     std::map<std::string, std::string> owned;
     std::map<std::string, std::string> orders;
     int saveInventory = 0;
@@ -55,10 +58,27 @@ engine::BridgeObjectRef MakeInstance() {
         Answer("OnPriceGetCallback", S().priceTable);
         return BridgeValue{};
     });
-    method("GetNetworkAndIMEI", {}, [](const BridgeArgs&) { return BridgeValue{false}; });
-    method("PurchaseItem", {BridgeType::String}, [](const BridgeArgs&) {
-        ++S().purchaseOrders;
-        Answer("OnPurchaseFailedCallback", kPurchaseClosedMsg);
+    method("GetNetworkAndIMEI", {}, [](const BridgeArgs&) {
+        return BridgeValue{S().next != StorePluginStandIn::Answer::CannotPay};
+    });
+    method("PurchaseItem", {BridgeType::String}, [](const BridgeArgs& a) {
+        auto& s = S();
+        s.lastOrder = engine::BridgeArg<std::string>(a, 0);
+        const std::string product = s.lastOrder.substr(0, s.lastOrder.find(','));
+        const std::string order = "desktop-order-" + std::to_string(++s.purchaseOrders);
+        auto answer = s.next;
+        s.next = StorePluginStandIn::Answer::CannotPay;  // each script line answers one purchase
+        switch (answer) {
+            case StorePluginStandIn::Answer::Success:
+                Answer("OnRequestPurchaseCallback", order + "," + product + ",," + "desktop");
+                Answer("OnProcessPurchaseCallback", product + "," + GamepayConst::RESULT_CODE_SUCCESS + "," + order);
+                break;
+            case StorePluginStandIn::Answer::Cancel:
+                Answer("OnProcessPurchaseCallback", product + "," + GamepayConst::RESULT_CODE_CANCEL + "," + order);
+                break;
+            default:
+                Answer("OnPurchaseFailedCallback", product + "," + GamepayConst::RESULT_CODE_FAIL + "," + order);
+        }
         return BridgeValue{};
     });
     method("RestorePurchase", {}, [](const BridgeArgs&) {
@@ -81,6 +101,20 @@ engine::BridgeObjectRef MakeInstance() {
     return obj;
 }
 
+bool Command(const std::vector<std::string>& args, std::string& error) {
+    static const std::map<std::string, StorePluginStandIn::Answer> answers = {
+        {"success", StorePluginStandIn::Answer::Success},
+        {"fail", StorePluginStandIn::Answer::Fail},
+        {"cancel", StorePluginStandIn::Answer::Cancel}};
+    auto it = args.size() == 2 && args[0] == "next" ? answers.find(args[1]) : answers.end();
+    if (it == answers.end()) {
+        error = "commands: next success|fail|cancel";
+        return false;
+    }
+    StorePluginStandIn::ScriptNext(it->second);
+    return true;
+}
+
 }  // namespace
 
 std::string StorePluginStandIn::DefaultPriceTable() {
@@ -97,6 +131,11 @@ std::string StorePluginStandIn::DefaultPriceTable() {
 }
 
 void StorePluginStandIn::Register() {
+    static const bool once = [] {
+        engine::testing::Host::RegisterPluginCommand("store", Command);
+        return true;
+    }();
+    (void)once;
     if (AndroidBridge::Has(kClass)) return;
     engine::BridgeClass cls;
     cls.constructorChecked = true;
@@ -118,6 +157,8 @@ void StorePluginStandIn::SetOwned(std::map<std::string, std::string> owned) { S(
 void StorePluginStandIn::SetOrder(const std::string& cpOrderNo, std::string json) { S().orders[cpOrderNo] = std::move(json); }
 int StorePluginStandIn::SaveInventoryCalls() { return S().saveInventory; }
 int StorePluginStandIn::PurchaseOrders() { return S().purchaseOrders; }
+std::string StorePluginStandIn::LastOrder() { return S().lastOrder; }
+void StorePluginStandIn::ScriptNext(Answer answer) { S().next = answer; }
 
 void StorePluginStandIn::Reset() { S() = State(); }
 
