@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
+#include "engine/core/Scene.h"
+#include "engine/platform/AndroidBridge.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollRect.h"
 #include "game/data/CardInfo.h"
 #include "game/data/GameTypeProvider.h"
@@ -624,4 +628,31 @@ TEST_F(ShopTest, AnEmptyOfferHidesItsCellAndPriceAndIgnoresTaps) {
     offer->OnClick_Buy();
     EXPECT_EQ(Open<game::Popup_PurchaseCheck>(), nullptr);
     EXPECT_TRUE(Shown(cards->listItem[1]->objPrice) || !cards->listItem[1]->card_Item->GetCardInfo());
+}
+
+// Nothing the player can press reaches the real-money store layer: every button of the shop
+// and of what it opens is pressed, and the payment plug-in is never asked for anything.
+TEST_F(ShopTest, NoButtonOfTheShopReachesTheRealMoneyStoreLayer) {
+    SetGems(1000000);
+    engine::AndroidBridge::ClearCalls();
+    ASSERT_NE(OpenShop(), nullptr);
+    std::set<const engine::Button*> pressed;
+    for (int round = 0; round < 4; ++round) {
+        std::vector<engine::Ref<engine::Button>> buttons;
+        for (auto* scene : {engine::SceneManager::ActiveScene(), engine::SceneManager::DontDestroyScene()})
+            for (auto* root : scene->Roots())
+            for (auto* b : root->GetComponentsInChildren<engine::Button>())
+                if (!pressed.count(b)) buttons.emplace_back(b);
+        for (auto& b : buttons) {
+            if (!b || !b->gameObject()->activeInHierarchy() || !b->interactable()) continue;
+            pressed.insert(b.get());
+            b->onClick.Invoke();
+            Advance(0.5);
+        }
+    }
+    EXPECT_GT(pressed.size(), 20u);
+    for (auto& c : engine::AndroidBridge::Calls())
+        EXPECT_NE(c.className, "com.telmora.ostrelbridge.OstrelBridge") << c.member;
+    EXPECT_FALSE(game->host().Find("CorvanePaymentAndroidMgr"));
+    EXPECT_FALSE(game->host().Find("CorvanePaymentPCStubMgr"));
 }
