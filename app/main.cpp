@@ -13,6 +13,7 @@
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/Host.h"
+#include "game/services/standins/PortalPluginStandIns.h"
 #if MF_HAVE_SDL
 #include "engine/frontend/sdl/Window.h"
 #endif
@@ -23,6 +24,7 @@ void Usage(std::FILE* to) {
     std::fprintf(to,
                  "usage: marrowfield [--headless] [--data-dir DIR] [--clock ISO8601] [--script FILE]\n"
                  "                   [--dump FILE] [--screenshot FILE --frames N] [--server NAME=URL]\n"
+                 "                   [--region CODE]\n"
                  "  --headless        run without a window; commands come from --script or stdin\n"
                  "  --data-dir DIR    where the saved game lives (default: %s)\n"
                  "  --clock ISO8601   start the game clock at this UTC time and keep it fixed\n"
@@ -30,7 +32,9 @@ void Usage(std::FILE* to) {
                  "  --dump FILE       write the scene tree and the settings store as JSON at the end\n"
                  "  --screenshot FILE render --frames N frames in the window, save a PNG and exit\n"
                  "  --server NAME=URL the address of an outside service (portal.web, portal.config,\n"
-                 "                    cloudsave.server, agekit.server); none is set by default\n",
+                 "                    cloudsave.server, agekit.server); none is set by default\n"
+                 "  --region CODE     the region the device reports (default JP; the age-rating\n"
+                 "                    kit acts only for its rated region)\n",
                  engine::Files::DataDirectory().c_str());
 }
 
@@ -70,6 +74,11 @@ int main(int argc, char** argv) {
                 return 2;
             }
             engine::Http::SetSetting(kv.substr(0, eq), kv.substr(eq + 1));
+        }
+        else if (a == "--region") {
+            std::string code;
+            value(code);
+            game::PortalPluginStandIns::SetCommandLineRegion(code);
         }
         else if (a == "--frames") {
             std::string n;

@@ -18,6 +18,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/Inspect.h"
+#include "engine/widgets/InputField.h"
 
 namespace engine::testing {
 namespace {
@@ -237,6 +238,14 @@ std::string Host::Dump() const {
     for (auto& e : SettingsStore::AllAsText()) settings[e.key] = {{"type", e.type}, {"value", e.text}};
     doc["settings"] = settings;
     return doc.dump(2);
+}
+
+bool Host::Type(const std::string& text) {
+    auto* f = engine::InputField::Focused();
+    if (!f) return false;
+    f->SetText(f->text() + text);
+    Frames(1);
+    return true;
 }
 
 void Host::RegisterPluginCommand(const std::string& name, PluginCommand fn) { PluginCommands()[name] = std::move(fn); }

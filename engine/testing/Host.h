@@ -66,6 +66,8 @@ public:
 
     GameObject* Find(const std::string& nameOrPath) const;
     std::optional<std::string> Text(const std::string& nameOrPath) const;
+    // Types text into the focused text field, as the keyboard would; false when none has the focus.
+    bool Type(const std::string& text);
     std::optional<std::string> SpriteName(const std::string& nameOrPath) const;
     bool Active(const std::string& nameOrPath) const;
     std::optional<Vec2> ScreenPointOf(GameObject* obj) const;

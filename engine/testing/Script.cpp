@@ -126,6 +126,9 @@ int RunScript(Host& host, const std::string& text, std::string& err, std::string
             bool want = w.back() == "on";
             if (host.Active(path) != want)
                 fail("expect-active " + path + ": expected " + w.back() + ", found " + (want ? "off" : "on"));
+        } else if (cmd == "type") {
+            if (w.size() < 2) return bad("type needs TEXT");
+            if (!host.Type(Rest(line, 1))) fail("type: no text field has the focus");
         } else if (cmd == "store-set") {
             if (w.size() < 2) return bad("store-set needs KEY TEXT");
             std::string value = Rest(line, 2);

@@ -2,14 +2,17 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/platform/AndroidBridge.h"
+#include "engine/storage/SettingsStore.h"
 #include "game/agekit/AntiAddictionKit.h"
 #include "game/services/SimpleWebview.h"
 
 namespace game {
 
 namespace {
+std::string g_commandLineRegion;
+
 struct State {
-    std::string region = PortalPluginStandIns::kDefaultRegion;
+    std::string region;  // set by a test; wins over everything
     std::vector<std::string> links;
 };
 State& S() {
@@ -28,7 +31,7 @@ void PortalPluginStandIns::Register() {
     if (!engine::AndroidBridge::Has(agekit::RegionDection::kPluginClass)) {
         engine::BridgeClass region;
         region.statics[agekit::RegionDection::kMethod] = [](const engine::BridgeArgs&) -> engine::BridgeValue {
-            return S().region;
+            return PortalPluginStandIns::Region();
         };
         engine::AndroidBridge::RegisterClass(agekit::RegionDection::kPluginClass, std::move(region));
     }
@@ -44,11 +47,20 @@ void PortalPluginStandIns::Register() {
 
 void PortalPluginStandIns::SetRegion(const std::string& code) { S().region = code; }
 
+void PortalPluginStandIns::SetCommandLineRegion(const std::string& code) { g_commandLineRegion = code; }
+
+std::string PortalPluginStandIns::Region() {
+    if (!S().region.empty()) return S().region;
+    if (!g_commandLineRegion.empty()) return g_commandLineRegion;
+    std::string saved = engine::SettingsStore::GetString(kRegionSetting, "");
+    return saved.empty() ? kDefaultRegion : saved;
+}
+
 const std::vector<std::string>& PortalPluginStandIns::OpenedLinks() { return S().links; }
 
 void PortalPluginStandIns::Reset() {
     auto& s = S();
-    s.region = kDefaultRegion;
+    s.region.clear();
     s.links.clear();
 }
 
