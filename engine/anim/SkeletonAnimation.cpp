@@ -1,5 +1,10 @@
 #include "engine/anim/SkeletonAnimation.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/FigureMotion.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -22,6 +27,28 @@ void SkeletonComponent::Update() {
     if (freeze) return;
     float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     state_.Update(dt * timeScale);
+    MovePicture();
+}
+
+void SkeletonComponent::MovePicture() {
+    GameObject* body = gameObject()->Find("Body");
+    if (!body) return;
+    Transform* t = body->transform();
+    if (!pictureBase_) {
+        pictureBase_ = true;
+        baseTranslation_ = t->localPosition();
+        baseScale_ = t->localScale();
+        baseAngle_ = t->localRotation();
+    }
+    FigurePose pose;
+    if (const TrackEntry* e = state_.GetCurrent(0); e && e->duration() > 0)
+        pose = FigureMotion::At(e->animationName, e->trackTime, e->duration());
+    // The picture stands on its feet: its centre is half its height above them.
+    const float height = std::max(0.01f, 2 * std::fabs(baseTranslation_.y));
+    t->SetLocalPosition({baseTranslation_.x + pose.offset.x * height,
+                         baseTranslation_.y * pose.scale.y + pose.offset.y * height, baseTranslation_.z});
+    t->SetLocalScale({baseScale_.x * pose.scale.x, baseScale_.y * pose.scale.y, baseScale_.z});
+    t->SetLocalRotation(baseAngle_ + pose.angle);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -37,9 +38,15 @@ public:
     void Update() override;
 
 protected:
+    // The motion of the current animation on the figure's picture (a child named "Body").
+    void MovePicture();
+
     Skeleton skeleton_{&skeletonDataName};
     AnimationState state_{&skeletonDataName};
     bool initialized_ = false;
+    bool pictureBase_ = false;
+    Vec3 baseTranslation_, baseScale_{1, 1, 1};
+    float baseAngle_ = 0;
 };
 
 class SkeletonAnimation : public SkeletonComponent {

@@ -16,6 +16,7 @@ struct State {
     std::map<std::pair<std::string, std::string>, Vec2> sizes;
     std::map<std::string, std::optional<Vec2>> files;  // path -> PNG size, nullopt: none
     std::set<std::string> refused;
+    std::set<std::pair<std::string, std::string>> requested;
 };
 
 State& S() {
@@ -70,14 +71,22 @@ Sprite Sprites::Get(const std::string& atlas, const std::string& name) {
     State& st = S();
     s.atlas = atlas;
     s.name = name;
+    st.requested.emplace(atlas, name);
     if (SafeRelative(atlas) && SafeRelative(name)) {
-        std::string path = AssetsDir() + "/" + (atlas.empty() ? "" : atlas + "/") + name + ".png";
-        auto it = st.files.find(path);
-        if (it == st.files.end()) it = st.files.emplace(path, ReadPngSize(path)).first;
-        if (it->second) {
-            s.size = *it->second;
-            s.file = path;
-            return s;
+        const std::string stem = AssetsDir() + "/" + (atlas.empty() ? "" : atlas + "/") + name;
+        for (int scale : {2, 1}) {
+            std::string path = stem + (scale == 2 ? "@2x.png" : ".png");
+            auto it = st.files.find(path);
+            if (it == st.files.end()) {
+                it = st.files.emplace(path, ReadPngSize(path)).first;
+                if (!it->second && scale == 1 && !st.files.at(stem + "@2x.png"))
+                    Log::Warning("Sprite '" + atlas + "/" + name + "' has no picture; drawing a named box");
+            }
+            if (it->second) {
+                s.size = *it->second / static_cast<float>(scale);
+                s.file = path;
+                return s;
+            }
         }
     } else if (st.refused.insert(atlas + "/" + name).second) {
         Log::Warning("Sprite '" + atlas + "/" + name + "' refused: the name leaves the assets directory");
@@ -98,6 +107,12 @@ void Sprites::Reset() {
     st.sizes.clear();
     st.files.clear();
     st.refused.clear();
+    st.requested.clear();
+}
+
+std::vector<std::pair<std::string, std::string>> Sprites::Requested() {
+    const auto& r = S().requested;
+    return {r.begin(), r.end()};
 }
 
 }  // namespace engine

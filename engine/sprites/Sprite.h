@@ -1,12 +1,14 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
 
-// A picture by atlas and name. No art ships: a sprite without a file is still valid and is
-// drawn as a tinted box with its name.
+// A picture by atlas and name. A sprite without a file is still valid and is drawn as a tinted
+// box with its name (only a damaged data file names a picture that does not ship).
 struct Sprite {
     static constexpr float kPixelsPerUnit = 100;  // world units of a sprite on the field
 
@@ -18,9 +20,11 @@ struct Sprite {
     bool operator==(const Sprite&) const = default;
 };
 
-// Sprite look-up: <atlas>/<name>.png under the assets directory (Files::AssetsDirectory():
-// its setting, else env MF_ASSETS_DIR, else the build's assets). The native size comes from the PNG header;
-// without a file it is the registered size, else 100 x 100.
+// Sprite look-up: <atlas>/<name>@2x.png, else <atlas>/<name>.png under the assets directory
+// (Files::AssetsDirectory(): its setting, else env MF_ASSETS_DIR, else the build's assets). The
+// native size comes from the PNG header, halved for an @2x picture (drawn at twice the pixels
+// for a sharp window, laid out at its design size); without a file it is the registered size,
+// else 100 x 100, and the missing picture is logged once.
 class Sprites {
 public:
     static Sprite Get(const std::string& atlas, const std::string& name);
@@ -28,7 +32,9 @@ public:
     static std::string AssetsDir();
     // Files are looked up once per path; call after adding pictures at run time.
     static void ClearCache();
-    static void Reset();  // sizes and cache
+    static void Reset();  // sizes, cache and the requested names
+    // Every atlas/name pair asked for since the last Reset, each once, sorted.
+    static std::vector<std::pair<std::string, std::string>> Requested();
 };
 
 }  // namespace engine

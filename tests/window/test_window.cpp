@@ -436,15 +436,31 @@ TEST_F(WindowTest, TheProgramShootsTheGameSceneFromTheCommandLine) {
             colours.insert(p.r << 16 | p.g << 8 | p.b);
         }
     EXPECT_GT(colours.size(), 30u) << "one flat picture";
-    // The top bar's gem counter: its icon is the box tinted from its sprite's name, up top.
+    // The top bar's gem counter shows the gem picture itself: the picture's own colours fill
+    // the bar's corner, and the box tinted from the sprite's name is gone.
+    auto gemPng = Picture::Load(std::string(MF_ASSETS_DIR) + "/Atlas/Atlas_GameUI/icon_gem@2x.png");
+    ASSERT_TRUE(gemPng) << "no gem picture ships";
+    auto key = [](Rgb p) { return (p.r >> 5) << 6 | (p.g >> 5) << 3 | (p.b >> 5); };  // scaling blends
+    std::set<int> gemColours;
+    for (int y = 0; y < gemPng->h(); ++y)
+        for (int x = 0; x < gemPng->w(); ++x) {
+            const uint8_t alpha = gemPng->data.rgba[(static_cast<size_t>(y) * gemPng->w() + x) * 4 + 3];
+            Rgb p = gemPng->At(x, gemPng->h() - 1 - y);
+            if (alpha == 255 && p.r + p.g + p.b > 360) gemColours.insert(key(p));
+        }
     Color tint = frontend::Painter::TintOf("icon_gem");
-    Rgb gem{static_cast<int>(std::lround(tint.r * 255)), static_cast<int>(std::lround(tint.g * 255)),
+    Rgb box{static_cast<int>(std::lround(tint.r * 255)), static_cast<int>(std::lround(tint.g * 255)),
             static_cast<int>(std::lround(tint.b * 255))};
-    int gemPixels = 0;
+    int gemPixels = 0, boxPixels = 0;
     for (int y = shot->h() * 3 / 4; y < shot->h(); ++y)
-        for (int x = 0; x < shot->w() / 3; ++x)
-            if (Near(shot->At(x, y), gem, 3)) ++gemPixels;
-    EXPECT_GT(gemPixels, 500) << "no gem icon in the top bar's corner";
+        for (int x = 0; x < shot->w() / 3; ++x) {
+            Rgb p = shot->At(x, y);
+            if (p.r + p.g + p.b > 360 && gemColours.count(key(p))) ++gemPixels;
+            if (Near(p, box, 3)) ++boxPixels;
+        }
+    RecordProperty("gem_pixels", gemPixels);
+    EXPECT_GT(gemPixels, 300) << "the gem picture is not in the top bar's corner";
+    EXPECT_LT(boxPixels, 50) << "the gem is drawn as a named box";
 
     double fps = 300 / std::max(1e-3, seconds - shortSeconds);
     RecordProperty("game_fps", std::to_string(fps));
