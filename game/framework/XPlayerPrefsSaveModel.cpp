@@ -361,6 +361,11 @@ void XPlayerPrefsSaveModel::LoadFromBackup(const std::string& path, const std::s
 void XPlayerPrefsSaveModel::Save(const std::string& path, const std::string& fileName,
                                  const std::function<void()>& onComplete) {
     if (!isChanged || inFSWrite) return;
+    if (engine::SettingsStore::InTransaction()) {
+        // The backup copy must be committed before the file is replaced: wait for the action.
+        engine::SettingsStore::AfterTransaction([this, path, fileName, onComplete] { Save(path, fileName, onComplete); });
+        return;
+    }
     isChanged = false;
     savePath = path;
     saveName = fileName;
