@@ -581,6 +581,20 @@ void SettingsStore::DeleteAll() {
 
 void SettingsStore::Save() {}
 
+std::optional<SettingsStore::Entry> SettingsStore::Find(const std::string& key) {
+    Use use(kGet);
+    if (!use) return std::nullopt;
+    use.Text(1, key);
+    const int rc = use.Step();
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE) LogStepError("reading", key, use);
+        return std::nullopt;
+    }
+    Entry e{key, ColumnText(use.get(), 0), {}};
+    e.text = e.type == "float" ? FloatText(sqlite3_column_double(use.get(), 1)) : ColumnText(use.get(), 1);
+    return e;
+}
+
 std::vector<SettingsStore::Entry> SettingsStore::AllAsText() {
     std::vector<Entry> out;
     Use use(kAll);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,8 @@ class SettingsStore {
     // Nothing to flush: every set is already committed. Kept for the engine's API.
     static void Save();
 
+    // One key with its type and its value as text; nullopt when absent.
+    static std::optional<Entry> Find(const std::string& key);
     // Every key with its type and its value as text, ordered by key (for dumps).
     static std::vector<Entry> AllAsText();
 };
