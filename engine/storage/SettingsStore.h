@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,6 +61,21 @@ class SettingsStore {
 
       private:
         bool done_ = false;
+    };
+    // A Transaction for code with many ways out: it commits when it ends, and rolls back only
+    // when an exception is leaving it.
+    class ActionScope {
+      public:
+        ActionScope() = default;
+        ~ActionScope() {
+            if (std::uncaught_exceptions() == exceptions_) tx_.Commit();
+        }
+        ActionScope(const ActionScope&) = delete;
+        ActionScope& operator=(const ActionScope&) = delete;
+
+      private:
+        int exceptions_ = std::uncaught_exceptions();
+        Transaction tx_;
     };
     static bool InTransaction();
     // Runs fn once no transaction is open: at once outside one, else right after the outermost

@@ -349,10 +349,12 @@ void UserData::ResetData() {
 // ---- reward payout ----
 
 void UserData::setReward(const std::vector<RewardData>& list) {
+    engine::SettingsStore::ActionScope save;  // the whole list lands together
     for (const auto& reward : list) setReward(reward);
 }
 
 void UserData::setReward(E_REWARD type, int idx, const BigInteger& amount) {
+    engine::SettingsStore::ActionScope save;  // a box pays all its contents and its quest at once
     switch (type) {
         case E_REWARD::GOODS:
             if (idx == kGem || idx == kGemFree)

@@ -13,7 +13,11 @@
 #include "engine/storage/SettingsStore.h"
 #include "floorcontrols/FloorControlsSupport.h"
 #include "game/data/UserData.h"
+#include "game/ui/ISettingsServices.h"
+#include "game/ui/Popup_Setting.h"
 #include "game/world/LayerSlotOpenPriceInfo.h"
+#include "game/world/Popup_Offline.h"
+#include "game/world/Popup_StageClear.h"
 #include "game/world/Popup_LayerAuto.h"
 #include "game/world/RailOpenButton.h"
 
@@ -55,6 +59,34 @@ struct Action {
     std::function<void(Game&)> setup;  // the saved game before the action
     std::function<bool(Game&)> act;    // the player's taps
 };
+
+// The cloud answers at once with the player's own save, 424242 gold richer in a new stage.
+struct CloudWithCopy : game::ISettingsServices {
+    std::string copy;
+    void Send_LoadData(SaveLoadCallback cb) override {
+        SaveLoadResult r;
+        r.result = SaveLoadResult::Result::Success;
+        engine::Json items{{"userid", "player-7"}, {"date", "01/31/2024 17:05:09"}, {"gamedata", copy}};
+        r.data = engine::Json{{"result", 1}, {"items", items}}.dump();
+        cb(r);
+    }
+};
+
+void PrepareCloudRestore(Game& g) {
+    g.WaitLoading();
+    g.OpenFloors(2);
+    g.record().SetGold(engine::BigInteger(424242));
+    g.record().CardData().SetLevel(101, 3);
+    game::UserData::Instance().addGoods(game::E_GOODS::GEM, engine::BigInteger(55), false);
+    auto cloud = std::make_shared<CloudWithCopy>();
+    cloud->copy = game::UserData::Instance().GetSave_AllData();
+    g.record().SetGold(engine::BigInteger(5));
+    g.record().CardData().SetLevel(101, 1);
+    game::UserData::Instance().addGoods(game::E_GOODS::GEM, engine::BigInteger(-55), false);
+    game::ISettingsServices::Set(cloud);
+    game::GamePopup::Instance()->ShowPopup_Setting();
+    if (auto* s = OpenPopup<game::Popup_Setting>()) s->OnClick_MainButton("LOAD");
+}
 
 class TempData {
 public:
@@ -190,6 +222,37 @@ INSTANTIATE_TEST_SUITE_P(
                [](Game& g) {
                    auto* popup = OpenPopup<game::Popup_LayerAuto>();
                    return popup && TapUI(g, popup->btnAuto->gameObject()) && g.record().GetLayerAutoManager(1);
+               }},
+        Action{"StageClear",
+               [](Game& g) {
+                   g.OpenFloors(2);
+                   auto& quests = g.record().QuestData();
+                   for (int i = 0; i < 5; ++i) quests.SetQuestClear(i);
+                   g.record().SetGold(999);
+                   game::GamePopup::Instance()->ShowPopup_StageClear();
+               },
+               [](Game& g) {
+                   auto* clear = OpenPopup<game::Popup_StageClear>();
+                   return clear && TapUI(g, clear->btn_OK->gameObject()) && g.record().stage == 2;
+               }},
+        Action{"OfflineCollect",
+               [](Game& g) {
+                   g.OpenFloors(1);
+                   g.record().SetGold(7);
+                   game::GamePopup::Instance()->ShowPopup_Offline(3600);
+                   g.Frames(2);
+               },
+               [](Game& g) {
+                   auto* offline = OpenPopup<game::Popup_Offline>();
+                   return offline && TapUI(g, offline->btnGet->gameObject()) && g.record().GetGold() > 7;
+               }},
+        // Called as the answer arrives, outside any tap: the restore's own commit is what holds.
+        Action{"CloudRestore", PrepareCloudRestore,
+               [](Game& g) {
+                   auto* s = OpenPopup<game::Popup_Setting>();
+                   if (!s) return false;
+                   s->OnClick_SaveLoad();
+                   return game::UserData::Instance().GetMainStageData().GetGold() == 424242;
                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
