@@ -13,6 +13,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "floorcontrols/FloorControlsSupport.h"
 #include "game/data/UserData.h"
+#include "game/meta/Popup_CardUpgrade.h"
 #include "game/ui/ISettingsServices.h"
 #include "game/ui/Popup_Setting.h"
 #include "game/world/LayerSlotOpenPriceInfo.h"
@@ -245,6 +246,19 @@ INSTANTIATE_TEST_SUITE_P(
                [](Game& g) {
                    auto* offline = OpenPopup<game::Popup_Offline>();
                    return offline && TapUI(g, offline->btnGet->gameObject()) && g.record().GetGold() > 7;
+               }},
+        Action{"CardUpgrade",
+               [](Game& g) {
+                   auto& cards = g.record().CardData();
+                   cards.AddCount(101, engine::BigInteger(1), false);
+                   cards.SetCount(101, engine::BigInteger(6));  // the fixture's level 1 wants 5 and 300 cookies
+                   g.record().SetUpgradeValue(engine::BigInteger(400));
+                   game::GamePopup::Instance()->ShowPopup_CardUpGrade(101, "inven");
+                   g.Advance(0.5);
+               },
+               [](Game& g) {
+                   auto* p = OpenPopup<game::Popup_CardUpgrade>();
+                   return p && TapUI(g, p->btnUpgrade->gameObject()) && g.record().CardData().GetLevel(101) == 2;
                }},
         // Called as the answer arrives, outside any tap: the restore's own commit is what holds.
         Action{"CloudRestore", PrepareCloudRestore,
