@@ -230,7 +230,7 @@ bool Fail(SettingsStore::OpenError::Kind kind, const std::string& folder, const 
     e.kind = kind;
     e.folder = folder;
     e.cause = cause;
-    Log::Error("SettingsStore: cannot use the data folder '" + folder + "': " + cause + "; using an in-memory store");
+    Log::Error("SettingsStore: cannot use the data folder '" + folder + "': " + cause);
     return false;
 }
 
