@@ -511,6 +511,9 @@ TEST_P(UnusableStoreTest, IsAnErrorAndNothingIsMovedOrChanged) {
     EXPECT_NE(answer.find(u.cause), std::string::npos) << answer;
     EXPECT_EQ(dir.Names(), before) << "nothing moved aside or created";
     EXPECT_EQ(Files::ReadBytes(db), bytes);
+    // Modes back, so the folder can be cleaned up by a user without privileges too.
+    for (auto& e : fs::recursive_directory_iterator(dir.path()))
+        fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);
 
     // In the parent (no privileges dropped) a plain file as the folder is refused the same way.
     if (std::string(u.name) == "FolderIsAFile") {
