@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     opts.dataDir = dataDir.empty() ? engine::Files::DataDirectory() : dataDir;
     opts.localOffsetSeconds.reset();  // the player's own zone
     opts.boot = app::BootGame;
+    opts.requireStore = true;
     if (!clock.empty()) {
         int64_t ticks = 0;
         if (!engine::Clock::ParseIso8601(clock.c_str(), ticks)) {
@@ -105,6 +106,12 @@ int main(int argc, char** argv) {
             return 2;
         }
         opts.clockTicks = ticks;
+    }
+
+    // Progress could not be kept: say so before anything starts, and play nothing.
+    if (!engine::testing::CheckDataFolder(opts.dataDir)) {
+        std::fprintf(stderr, "error: %s\n", engine::testing::DataFolderError().c_str());
+        return 2;
     }
 
     if (!headless) {
@@ -145,7 +152,10 @@ int main(int argc, char** argv) {
     }
 
     engine::testing::Host host(opts);
-    host.Boot();
+    if (!host.Boot()) {
+        std::fprintf(stderr, "error: %s\n", engine::testing::DataFolderError().c_str());
+        return 2;
+    }
     std::string err, out;
     int rc = engine::testing::RunScript(host, text, err, &out);
     std::fputs(out.c_str(), stdout);

@@ -1,5 +1,7 @@
 #include "game/data/UserData.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
@@ -126,14 +128,14 @@ namespace {
 std::map<int, int> ReadGoods(const UserRecordFormat& record, const Json& json) {
     std::map<int, int> goods;
     if (!json.is_object()) {
-        record.LogError("\"goods\" is not a map, the wallet stays empty");
+        record.Damaged("\"goods\" is not a map, the wallet stays empty");
         return goods;
     }
     for (const auto& [key, value] : json.items()) {
         auto id = UserRecordFormat::ParseInt(key);
         auto count = UserRecordFormat::JsonInt(value);
-        if (!id || !count) {
-            record.LogError("wallet entry \"" + key + "\" is malformed, left out");
+        if (!id || !count || *count < 0) {
+            record.Damaged("wallet entry \"" + key + "\" is malformed or negative, left out");
             continue;
         }
         if (*count > 0) goods[*id] = *count;
@@ -150,7 +152,7 @@ void UserData::Load_GoodsData() {
     _goods.clear();
     if (auto goods = record.Nested("goods", Need::Required)) _goods = ReadGoods(record, *goods);
     isVIP = record.Bool("isVIP", false, Need::Optional);
-    piggyValue = record.Int("piggyValue", 0, Need::Optional);
+    piggyValue = record.Int("piggyValue", 0, Need::Optional, 0, std::numeric_limits<int>::max());
     piggyView_Min = record.Bool("piggyView_Min", false, Need::Optional);
     piggyView_Max = record.Bool("piggyView_Max", false, Need::Optional);
 }
@@ -347,10 +349,12 @@ void UserData::ResetData() {
 // ---- reward payout ----
 
 void UserData::setReward(const std::vector<RewardData>& list) {
+    engine::SettingsStore::ActionScope save;  // the whole list lands together
     for (const auto& reward : list) setReward(reward);
 }
 
 void UserData::setReward(E_REWARD type, int idx, const BigInteger& amount) {
+    engine::SettingsStore::ActionScope save;  // a box pays all its contents and its quest at once
     switch (type) {
         case E_REWARD::GOODS:
             if (idx == kGem || idx == kGemFree)
@@ -432,22 +436,34 @@ std::unique_ptr<UserData> UserData::ReadSave_AllData(const std::string& text) {
                            (error.empty() ? "" : " (" + error + ")"));
         return nullptr;
     }
+    // Read into a root of its own: nothing of the player's changes unless all of it is sound.
     const auto doc = UserRecordFormat::FromJson("cloud document", std::move(*json));
     auto root = std::make_unique<UserData>();
+    int problems = 0;
     if (auto goods = doc.Nested("_goods", Need::Required)) root->_goods = ReadGoods(doc, *goods);
     root->gameTimeTick = doc.Long("gameTimeTick", 0, Need::Optional);
     root->isVIP = doc.Bool("isVIP", false, Need::Optional);
-    root->piggyValue = doc.Int("piggyValue", 0, Need::Optional);
+    root->piggyValue = doc.Int("piggyValue", 0, Need::Optional, 0, std::numeric_limits<int>::max());
     root->piggyView_Min = doc.Bool("piggyView_Min", false, Need::Optional);
     root->piggyView_Max = doc.Bool("piggyView_Max", false, Need::Optional);
     if (auto stage = doc.Nested("_stageData", Need::Required)) {
         const auto record = UserRecordFormat::FromJson("cloud document _stageData", *stage);
-        if (record.Ok()) root->_stageData->ReadSaveObject(record);
+        problems += record.Ok() ? root->_stageData->ReadSaveObject(record) : 1;
     }
     if (auto event = doc.Nested("_eventStageData", Need::Optional)) {
         const auto record = UserRecordFormat::FromJson("cloud document _eventStageData", *event);
-        if (record.Ok()) root->_eventStageData->ReadSaveObject(record);
+        problems += record.Ok() ? root->_eventStageData->ReadSaveObject(record) : 1;
     }
+    problems += doc.Problems();
+    if (problems > 0) {
+        engine::Log::Error("UserData : the cloud document is refused, " + std::to_string(problems) +
+                           " member(s) missing or damaged");
+        return nullptr;
+    }
+    if (!root->_stageData->CheckRanges("UserData : the cloud document is refused") ||
+        (!root->_eventStageData->IsInit() &&
+         !root->_eventStageData->CheckRanges("UserData : the cloud document is refused (event)")))
+        return nullptr;
     return root;
 }
 

@@ -172,7 +172,11 @@ public:
 
     // The saved members as one object (the cloud document) and back.
     virtual engine::OrderedJson ToSaveObject() const;
-    virtual void ReadSaveObject(const UserRecordFormat& record);
+    // The problems found (missing or damaged members), this record's and its owned records'.
+    virtual int ReadSaveObject(const UserRecordFormat& record);
+    // False (logged) when an amount is negative or the stage or a floor level lies outside
+    // the data set's rows.
+    bool CheckRanges(const std::string& what) const;
 
 protected:
     void ReadStageSection(const UserRecordFormat& record, const char* landmarkMember);

@@ -150,7 +150,12 @@ engine::Routine Kes_SaveLoad::PostJson(std::string jsonSendData, std::string ser
         OnFail();
         co_return;
     }
-    // Whatever the status, the body decides.
+    // Only a 2xx answer is the function's own: an error page may carry any body.
+    if (r.status < 200 || r.status > 299) {
+        engine::Log::Error("Server Data Manager: HTTP status " + std::to_string(r.status));
+        OnFail();
+        co_return;
+    }
     auto json = engine::ParseJson(r.body);
     const engine::Json* result = json && json->is_object() && json->contains("result") ? &(*json)["result"] : nullptr;
     if (!result || !result->is_number_integer()) {

@@ -144,14 +144,18 @@ TEST_F(CloudSave, OutsideDebugBuildsARequestWithoutSignInFailsAtOnceAndStartsThe
     EXPECT_EQ(server.Requests()[1].body, R"({"userid":"player-31"})");
 }
 
-TEST_F(CloudSave, TheAnswersResultMemberDecidesWhateverTheStatus) {
+TEST_F(CloudSave, OnlyA2xxAnswerWithResultOneSucceeds) {
     struct Case {
         const char* body;
         int status;
         bool ok;
     } cases[] = {
         {R"({"result":1,"items":{"date":"x"}})", 200, true},
-        {R"({"result":1})", 500, true},
+        {R"({"result":1})", 201, true},
+        // An error page that happens to read as a success is still an error.
+        {R"({"result":1})", 500, false},
+        {R"({"result":1,"items":{"gamedata":"{}"}})", 404, false},
+        {R"({"result":1})", 302, false},
         {R"({"result":0})", 200, false},
         {R"({"result":2})", 200, false},
         {R"({"result":"1"})", 200, false},

@@ -148,7 +148,10 @@ bool WindowRun::Start(std::string& error) {
     ho.screenWidth = width_;
     ho.screenHeight = height_;
     host_ = std::make_unique<testing::Host>(ho);
-    host_->Boot();
+    if (!host_->Boot()) {
+        error = testing::DataFolderError();
+        return false;
+    }
     if (options_.realClock && options_.screenshot.empty()) Clock::SetReal();
     return true;
 }
