@@ -243,23 +243,25 @@ TEST_F(PortalTest, OnlyACleanCalendarReplacesTheStoredOneAndAFailedDownloadKeeps
         const char* what;
         std::string body;
         int status;
+        // The test server would spend seconds compressing 60 MB of JSON.
+        std::string type = "application/json";
     };
     const std::vector<Refused> refused = {
         {"an error status", "error page", 500},
         {"junk", "not a table", 200},
         {"a bad row", R"([{"game_type":"1","period_start":"someday"}])", 200},
         {"100000 levels deep", DeepCalendar(100000), 200},
-        {"60 MB", "[" + std::string(60u << 20, ' ') + "]", 200},
+        {"60 MB", "[" + std::string(60u << 20, ' ') + "]", 200, "application/octet-stream"},
     };
     int downloads = 1;
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.what);
-        server->Answer(PellamRec::kEventPeriodPath, r.body, r.status);
+        server->Answer(PellamRec::kEventPeriodPath, r.body, r.status, r.type);
         host->Restart();
         ++downloads;
         ASSERT_TRUE(Pump([&] {
             return server->RequestsTo(PellamRec::kEventPeriodPath) >= downloads && engine::Http::PendingCount() == 0;
-        }));
+        }, 30));
         host->Frames(10);
         EXPECT_EQ(XPlayerPrefs::GetString(PellamRec::KEY_EVENT_PERIOD), kGoodCalendar);
     }
@@ -528,7 +530,7 @@ TEST_F(PanelTest, AnEmptyListOrAMissingNetworkClosesAtOnce) {
     ASSERT_TRUE(Pump([this] { return closes == 3; }));
 }
 
-TEST_F(PanelTest, OversizedListsCloseThePanelBeforeAnyPictureIsFetched) {
+TEST_F(PanelTest, OversizedOrDeepListsCloseThePanelBeforeAnyPictureIsFetched) {
     // 5,000 items are over the size cap; 51 small ones are over the item cap.
     for (int count : {5000, static_cast<int>(SimpleWebview::kMaxItems) + 1}) {
         SCOPED_TRACE(count);
@@ -541,6 +543,13 @@ TEST_F(PanelTest, OversizedListsCloseThePanelBeforeAnyPictureIsFetched) {
         EXPECT_TRUE(log.Contains(count == 5000 ? "size limit" : "more than 50"));
         EXPECT_EQ(server->RequestsTo("/p/"), 0);
     }
+    // A small list nested too deep for the parser.
+    engine::LogCapture log;
+    server->Answer("/ads/", R"({"Items":)" + std::string(1000, '[') + std::string(1000, ']') + "}");
+    SimpleWebview::ShowWebviewInformation("com.x", "ch", "android", [this] { ++closes; });
+    ASSERT_TRUE(Pump([this] { return closes == 3; }));
+    EXPECT_TRUE(log.Contains("nested deeper than 128 levels"));
+
     Open(std::vector<std::string>(SimpleWebview::kMaxItems, "market://x"), false);
     ASSERT_TRUE(Pump([this] { return View() && View()->viewButtons.size() == SimpleWebview::kMaxItems; }));
 }
