@@ -498,7 +498,10 @@ TEST_F(PanelTest, TheCloseButtonWaitsForTheDelayAndClosesOnce) {
 
 TEST_F(PanelTest, ATapOpensTheLinkOnceAndTapsTooCloseAreDropped) {
     Open({"MARKET://details?id=a", "ftp://nothing"});
-    ASSERT_TRUE(Pump([this] { return Item(1) && Item(1)->gameObject()->activeSelf(); }));
+    // Both pictures: they may arrive in either order.
+    ASSERT_TRUE(Pump([this] {
+        return Item(1) && Item(1)->gameObject()->activeSelf() && Item(0)->gameObject()->activeSelf();
+    }));
     host->Frames(15);
     engine::PointerEventData e;
     host->Advance(1);
