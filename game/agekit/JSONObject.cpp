@@ -190,7 +190,24 @@ bool JSONParser::ParseValue(JSONValue& out) {
     }
 }
 
+template <class Body>
+bool JSONParser::Nested(Body&& body) {
+    if (depth_ >= kMaxDepth) return false;
+    ++depth_;
+    const bool ok = body();
+    --depth_;
+    return ok;
+}
+
 bool JSONParser::ParseObject(JSONValue& out) {
+    return Nested([&] { return ParseObjectBody(out); });
+}
+
+bool JSONParser::ParseArray(JSONValue& out) {
+    return Nested([&] { return ParseArrayBody(out); });
+}
+
+bool JSONParser::ParseObjectBody(JSONValue& out) {
     NextToken();
     auto obj = std::make_shared<JSONObject>();
     for (;;) {
@@ -220,7 +237,7 @@ bool JSONParser::ParseObject(JSONValue& out) {
     }
 }
 
-bool JSONParser::ParseArray(JSONValue& out) {
+bool JSONParser::ParseArrayBody(JSONValue& out) {
     NextToken();
     auto arr = std::make_shared<JSONArray>();
     for (;;) {
