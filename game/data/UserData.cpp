@@ -189,22 +189,11 @@ void UserData::setGoods(int goodsIdx, const BigInteger& value, bool draw) {
 }
 
 bool UserData::addGoods(int goodsIdx, const BigInteger& amount, bool draw, const std::string& strRef) {
-    if (goodsIdx == kGold) {
-        StageData().AddGold(amount, strRef);
-        return true;
-    }
-    if (goodsIdx == kCookie) {
-        StageData().AddUpgradeValue(amount, strRef);
-        return true;
-    }
+    if (goodsIdx == kGold) return StageData().AddGold(amount, strRef);
+    if (goodsIdx == kCookie) return StageData().AddUpgradeValue(amount, strRef);
     if (goodsIdx == kTicket) {
         auto& record = StageData();
-        if (amount.Sign() < 0 && amount.Abs() > BigInteger(record.fortuneTicket)) {
-            engine::Log::Warning("UserData : a spend of " + amount.Abs().ToString() +
-                                 " fortune tickets is refused, " + std::to_string(record.fortuneTicket) +
-                                 " held");
-            return false;
-        }
+        if (UserStageData::RefusesSpend(amount, BigInteger(record.fortuneTicket), "fortune tickets")) return false;
         record.fortuneTicket =
             UserRecordFormat::SaturatedSum(record.fortuneTicket, amount, "fortune tickets");
         record.Save_StageData();
@@ -214,11 +203,7 @@ bool UserData::addGoods(int goodsIdx, const BigInteger& amount, bool draw, const
         const BigInteger quantity = amount.Abs();
         const int gem = getGem(false);
         const int free = getGem(true);
-        if (quantity > BigInteger(gem) + BigInteger(free)) {
-            engine::Log::Warning("UserData : a spend of " + quantity.ToString() + " gems is refused, " +
-                                 std::to_string(gem + static_cast<int64_t>(free)) + " held");
-            return false;
-        }
+        if (UserStageData::RefusesSpend(amount, BigInteger(gem) + BigInteger(free), "gems")) return false;
         const int q = quantity.ToInt32Saturated();  // fits: at most gem + free
         Kes_Log::LogEvent(Kes_Log::key_Spend_Gem, Kes_Log::GetDefaultParam(Kes_Log::ParamList{
                                                       {"ref", strRef}, {"quantity", std::to_string(q)}}));
@@ -232,11 +217,7 @@ bool UserData::addGoods(int goodsIdx, const BigInteger& amount, bool draw, const
         return true;
     }
     const BigInteger held = getGoods(goodsIdx, true);
-    if (amount.Sign() < 0 && amount.Abs() > held) {
-        engine::Log::Warning("UserData : a spend of " + amount.Abs().ToString() + " of goods " +
-                             std::to_string(goodsIdx) + " is refused, " + held.ToString() + " held");
-        return false;
-    }
+    if (UserStageData::RefusesSpend(amount, held, "of goods " + std::to_string(goodsIdx))) return false;
     setGoods(goodsIdx, held + amount, draw);
     return true;
 }

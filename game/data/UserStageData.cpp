@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "game/data/GameTypeProvider.h"
 #include "game/data/GameUtil.h"
 #include "game/data/IFieldHooks.h"
@@ -140,7 +141,15 @@ void UserStageData::SetGold(const BigInteger& value) {
     Save_StageData();
 }
 
-void UserStageData::AddGold(const BigInteger& addGold, const std::string&) {
+bool UserStageData::RefusesSpend(const BigInteger& amount, const BigInteger& held, const std::string& what) {
+    if (amount.Sign() >= 0 || amount.Abs() <= held) return false;
+    engine::Log::Warning("Wallet : a spend of " + amount.Abs().ToString() + " " + what + " is refused, " +
+                         held.ToString() + " held");
+    return true;
+}
+
+bool UserStageData::AddGold(const BigInteger& addGold, const std::string&) {
+    if (RefusesSpend(addGold, gold, "gold")) return false;
     SetGold(gold + addGold);
     if (addGold.Sign() > 0) {
         if (GameTypeProvider::GameType() != 0)
@@ -151,6 +160,7 @@ void UserStageData::AddGold(const BigInteger& addGold, const std::string&) {
         Quest(E_QUEST_TYPE::GOLD_USE, -addGold);
         Quest(E_QUEST_TYPE::GOLD_USE_ACC, -addGold);
     }
+    return true;
 }
 
 void UserStageData::SetEndGold(const BigInteger& value) {
@@ -169,16 +179,14 @@ void UserStageData::SetUpgradeValue(const BigInteger& value) {
     Save_StageData();
 }
 
-void UserStageData::AddUpgradeValue(const BigInteger& value, const std::string& strRef) {
-    const BigInteger before = upgradeValue;
+bool UserStageData::AddUpgradeValue(const BigInteger& value, const std::string& strRef) {
+    if (RefusesSpend(value, upgradeValue, "cookies")) return false;
     SetUpgradeValue(upgradeValue + value);
     if (value.Sign() > 0) {
         Quest(E_QUEST_TYPE::CARD_UPGRADE_GOODS_GET, value);
         Quest(E_QUEST_TYPE::CARD_UPGRADE_GOODS_GET_ACC, value);
     } else if (value.Sign() < 0) {
-        // Only what was really taken is spent: cookies stop at 0.
-        const BigInteger spent = before - upgradeValue;
-        if (spent.Sign() <= 0) return;
+        const BigInteger spent = -value;
         Kes_Log::LogEvent(
             Kes_Log::key_Spend_Cookie,
             Kes_Log::GetDefaultParam(Kes_Log::ParamList{
@@ -187,6 +195,7 @@ void UserStageData::AddUpgradeValue(const BigInteger& value, const std::string& 
         Quest(E_QUEST_TYPE::CARD_UPGRADE_GOODS_USE, spent);
         Quest(E_QUEST_TYPE::CARD_UPGRADE_GOODS_USE_ACC, spent);
     }
+    return true;
 }
 
 // ---- stage and toggle ----

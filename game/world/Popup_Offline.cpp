@@ -215,8 +215,9 @@ void Popup_Offline::OnClick_Buy() {
         hidePopup();
         return;
     }
-    root.addGoods(E_GOODS::GEM, engine::BigInteger(-price), true,
-                  "shop_warp_" + std::to_string(shopInfo->GetIdx()));
+    if (!root.addGoods(E_GOODS::GEM, engine::BigInteger(-price), true,
+                       "shop_warp_" + std::to_string(shopInfo->GetIdx())))
+        return;
     Tutorial_Buy();
 }
 
