@@ -332,4 +332,9 @@ Color GameUtil::ConvertColorHexToRGB(const std::string& code, bool symbol) {
     return color;
 }
 
+Color GameUtil::ColorOrWhite(const std::string& code, bool symbol) {
+    Color color;
+    return TryParseHtmlColor(symbol ? code : "#" + code, color) ? color : Color::white();
+}
+
 }  // namespace game

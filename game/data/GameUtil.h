@@ -76,6 +76,8 @@ public:
     // Colour from "#" + 3, 4, 6 or 8 hex digits or a colour name; "#" is added when symbol is
     // false. Unreadable text gives (0, 0, 0, 0).
     static engine::Color ConvertColorHexToRGB(const std::string& code, bool symbol);
+    // The same, white for unreadable text: what screens and table rows show for a bad colour.
+    static engine::Color ColorOrWhite(const std::string& code, bool symbol);
     // The parser behind it: false (and out = (0, 0, 0, 0)) when the text is unreadable.
     static bool TryParseHtmlColor(std::string_view text, engine::Color& out);
 
