@@ -29,13 +29,17 @@ public:
     GameUtil() = delete;
 
     static constexpr int64_t kTicksPerSecond = 10'000'000;
-    static constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
+    static constexpr int64_t kSecondsPerDay = 86'400;
+    static constexpr int64_t kTicksPerDay = kSecondsPerDay * kTicksPerSecond;
 
     // Clock: UTC, and the device's local clock for the "Origin" forms.
     static int64_t GetNowTimeSec(bool ticks = false);
     static int64_t GetOriginNowTimeSec(bool ticks = false);
     static int64_t GetNextDayTimeSec(bool ticks = false);
     static int64_t GetOriginNextDayTimeSec(bool ticks = false);
+    // A saved time more than a day ahead of now was written under a clock set forward: it is
+    // taken as now and logged. True when it was changed. perDay is the stamp's units in a day.
+    static bool PullBackFutureTime(int64_t& saved, int64_t now, int64_t perDay, const std::string& what);
 
     // Amount text: letters per power of 1,000 (A, B, ... Z, then AA, AB, ...), two cut decimals.
     static std::string ConvertNumberToShort(const engine::BigInteger& value);

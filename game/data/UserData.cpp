@@ -98,6 +98,12 @@ void UserData::Load_AllData() {
     _stageData->Load_AllData();
     _eventStageData->Load_AllData();
     _eventStageData->Load_EventData();
+    PullBackFutureTimes();
+}
+
+void UserData::PullBackFutureTimes() {
+    _stageData->PullBackFutureTimes();
+    if (!_eventStageData->IsInit()) _eventStageData->PullBackFutureTimes();
 }
 
 void UserData::Save_AllData() {
@@ -269,6 +275,9 @@ bool UserData::IsPiggyValueBuyCheck() const {
 // ---- leave time and day change ----
 
 void UserData::setGameTimeTick() {
+    // A clock set back leaves the later time: the absence then counts from it, so moving the
+    // clock back and forth pays nothing.
+    if (getGameTimeTick() > engine::Clock::UtcNowTicks()) return;
     if (GameTypeProvider::GameType() != 0) {
         _eventStageData->setGameTimeTick();
         return;
@@ -278,7 +287,13 @@ void UserData::setGameTimeTick() {
 }
 
 int64_t UserData::getGameTimeTick() {
-    if (GameTypeProvider::GameType() != 0) return _eventStageData->getGameTimeTick();
+    if (GameTypeProvider::GameType() != 0) {
+        UserEventStageData& event = *_eventStageData;
+        if (GameUtil::PullBackFutureTime(event.gameTimeTick, engine::Clock::UtcNowTicks(), GameUtil::kTicksPerDay,
+                                         "event leave time"))
+            event.Save_EventData();
+        return event.getGameTimeTick();
+    }
     const std::string text = GameManager::LoadPlayerPrefs(kGameTimeKey);
     if (!text.empty()) {
         if (auto ticks = UserRecordFormat::ParseLong(text)) {
@@ -291,10 +306,13 @@ int64_t UserData::getGameTimeTick() {
             GameManager::SavePlayerPrefs(kGameTimeKey, std::to_string(gameTimeTick));
         }
     }
+    if (GameUtil::PullBackFutureTime(gameTimeTick, engine::Clock::UtcNowTicks(), GameUtil::kTicksPerDay, "leave time"))
+        GameManager::SavePlayerPrefs(kGameTimeKey, std::to_string(gameTimeTick));
     return gameTimeTick;
 }
 
 void UserData::CheckNextDay() {
+    PullBackFutureTimes();
     if (_stageData->ShopData().CheckReset_DailyABC()) _stageData->ShopData().InitDailyABCPackData();
     if (!_eventStageData->IsInit() && _eventStageData->ShopData().CheckReset_DailyABC())
         _eventStageData->ShopData().InitDailyABCPackData();

@@ -675,4 +675,20 @@ void UserStageData::ReadSaveObject(const UserRecordFormat& record) {
     }
 }
 
+void UserStageData::PullBackFutureTimes() {
+    const int64_t now = Now();
+    bool stageChanged = GameUtil::PullBackFutureTime(landmarkCoolTime, now, GameUtil::kSecondsPerDay,
+                                                     "landmark time");
+    stageChanged |= GameUtil::PullBackFutureTime(fortuneRefreshTime, now, GameUtil::kSecondsPerDay,
+                                                 "fortune refresh time");
+    if (stageChanged) Save_StageData();
+    bool buffChanged = GameUtil::PullBackFutureTime(pombleEndTime, now, GameUtil::kSecondsPerDay, "mascot time");
+    for (auto& [idx, buff] : buffdata)
+        buffChanged |= GameUtil::PullBackFutureTime(buff.timer, now, GameUtil::kSecondsPerDay,
+                                                    "end of buff " + std::to_string(idx));
+    if (buffChanged) Save_BuffData();
+    _cardData->PullBackFutureTimes();
+    _shopData->PullBackFutureTimes();
+}
+
 }  // namespace game

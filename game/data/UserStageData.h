@@ -167,6 +167,10 @@ public:
     int64_t GetFortuneRefreshRemainTime() const;
 
     // ---- sections ----
+    // Stamps more than a day ahead of now (cool times, booster, mascot, and those of the card and
+    // shop records) are taken as now; each record is written when one of its stamps changed.
+    void PullBackFutureTimes();
+
     void Save_StageData() const;
     void Save_LayerData() const;
     void Save_BuffData() const;
