@@ -100,6 +100,12 @@ void UserData::Load_AllData() {
     _stageData->Load_AllData();
     _eventStageData->Load_AllData();
     _eventStageData->Load_EventData();
+    PullBackFutureTimes();
+}
+
+void UserData::PullBackFutureTimes() {
+    _stageData->PullBackFutureTimes();
+    if (!_eventStageData->IsInit()) _eventStageData->PullBackFutureTimes();
 }
 
 void UserData::Save_AllData() {
@@ -191,22 +197,11 @@ void UserData::setGoods(int goodsIdx, const BigInteger& value, bool draw) {
 }
 
 bool UserData::addGoods(int goodsIdx, const BigInteger& amount, bool draw, const std::string& strRef) {
-    if (goodsIdx == kGold) {
-        StageData().AddGold(amount, strRef);
-        return true;
-    }
-    if (goodsIdx == kCookie) {
-        StageData().AddUpgradeValue(amount, strRef);
-        return true;
-    }
+    if (goodsIdx == kGold) return StageData().AddGold(amount, strRef);
+    if (goodsIdx == kCookie) return StageData().AddUpgradeValue(amount, strRef);
     if (goodsIdx == kTicket) {
         auto& record = StageData();
-        if (amount.Sign() < 0 && amount.Abs() > BigInteger(record.fortuneTicket)) {
-            engine::Log::Warning("UserData : a spend of " + amount.Abs().ToString() +
-                                 " fortune tickets is refused, " + std::to_string(record.fortuneTicket) +
-                                 " held");
-            return false;
-        }
+        if (UserStageData::RefusesSpend(amount, BigInteger(record.fortuneTicket), "fortune tickets")) return false;
         record.fortuneTicket =
             UserRecordFormat::SaturatedSum(record.fortuneTicket, amount, "fortune tickets");
         record.Save_StageData();
@@ -216,11 +211,7 @@ bool UserData::addGoods(int goodsIdx, const BigInteger& amount, bool draw, const
         const BigInteger quantity = amount.Abs();
         const int gem = getGem(false);
         const int free = getGem(true);
-        if (quantity > BigInteger(gem) + BigInteger(free)) {
-            engine::Log::Warning("UserData : a spend of " + quantity.ToString() + " gems is refused, " +
-                                 std::to_string(gem + static_cast<int64_t>(free)) + " held");
-            return false;
-        }
+        if (UserStageData::RefusesSpend(amount, BigInteger(gem) + BigInteger(free), "gems")) return false;
         const int q = quantity.ToInt32Saturated();  // fits: at most gem + free
         Kes_Log::LogEvent(Kes_Log::key_Spend_Gem, Kes_Log::GetDefaultParam(Kes_Log::ParamList{
                                                       {"ref", strRef}, {"quantity", std::to_string(q)}}));
@@ -234,11 +225,7 @@ bool UserData::addGoods(int goodsIdx, const BigInteger& amount, bool draw, const
         return true;
     }
     const BigInteger held = getGoods(goodsIdx, true);
-    if (amount.Sign() < 0 && amount.Abs() > held) {
-        engine::Log::Warning("UserData : a spend of " + amount.Abs().ToString() + " of goods " +
-                             std::to_string(goodsIdx) + " is refused, " + held.ToString() + " held");
-        return false;
-    }
+    if (UserStageData::RefusesSpend(amount, held, "of goods " + std::to_string(goodsIdx))) return false;
     setGoods(goodsIdx, held + amount, draw);
     return true;
 }
@@ -290,6 +277,9 @@ bool UserData::IsPiggyValueBuyCheck() const {
 // ---- leave time and day change ----
 
 void UserData::setGameTimeTick() {
+    // A clock set back leaves the later time: the absence then counts from it, so moving the
+    // clock back and forth pays nothing.
+    if (getGameTimeTick() > engine::Clock::UtcNowTicks()) return;
     if (GameTypeProvider::GameType() != 0) {
         _eventStageData->setGameTimeTick();
         return;
@@ -299,7 +289,13 @@ void UserData::setGameTimeTick() {
 }
 
 int64_t UserData::getGameTimeTick() {
-    if (GameTypeProvider::GameType() != 0) return _eventStageData->getGameTimeTick();
+    if (GameTypeProvider::GameType() != 0) {
+        UserEventStageData& event = *_eventStageData;
+        if (GameUtil::PullBackFutureTime(event.gameTimeTick, engine::Clock::UtcNowTicks(), GameUtil::kTicksPerDay,
+                                         "event leave time"))
+            event.Save_EventData();
+        return event.getGameTimeTick();
+    }
     const std::string text = GameManager::LoadPlayerPrefs(kGameTimeKey);
     if (!text.empty()) {
         if (auto ticks = UserRecordFormat::ParseLong(text)) {
@@ -312,10 +308,13 @@ int64_t UserData::getGameTimeTick() {
             GameManager::SavePlayerPrefs(kGameTimeKey, std::to_string(gameTimeTick));
         }
     }
+    if (GameUtil::PullBackFutureTime(gameTimeTick, engine::Clock::UtcNowTicks(), GameUtil::kTicksPerDay, "leave time"))
+        GameManager::SavePlayerPrefs(kGameTimeKey, std::to_string(gameTimeTick));
     return gameTimeTick;
 }
 
 void UserData::CheckNextDay() {
+    PullBackFutureTimes();
     if (_stageData->ShopData().CheckReset_DailyABC()) _stageData->ShopData().InitDailyABCPackData();
     if (!_eventStageData->IsInit() && _eventStageData->ShopData().CheckReset_DailyABC())
         _eventStageData->ShopData().InitDailyABCPackData();

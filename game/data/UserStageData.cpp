@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "game/data/GameTypeProvider.h"
 #include "game/data/GameUtil.h"
 #include "game/data/IFieldHooks.h"
@@ -144,7 +145,15 @@ void UserStageData::SetGold(const BigInteger& value) {
     Save_StageData();
 }
 
-void UserStageData::AddGold(const BigInteger& addGold, const std::string&) {
+bool UserStageData::RefusesSpend(const BigInteger& amount, const BigInteger& held, const std::string& what) {
+    if (amount.Sign() >= 0 || amount.Abs() <= held) return false;
+    engine::Log::Warning("Wallet : a spend of " + amount.Abs().ToString() + " " + what + " is refused, " +
+                         held.ToString() + " held");
+    return true;
+}
+
+bool UserStageData::AddGold(const BigInteger& addGold, const std::string&) {
+    if (RefusesSpend(addGold, gold, "gold")) return false;
     SetGold(gold + addGold);
     if (addGold.Sign() > 0) {
         if (GameTypeProvider::GameType() != 0)
@@ -155,6 +164,7 @@ void UserStageData::AddGold(const BigInteger& addGold, const std::string&) {
         Quest(E_QUEST_TYPE::GOLD_USE, -addGold);
         Quest(E_QUEST_TYPE::GOLD_USE_ACC, -addGold);
     }
+    return true;
 }
 
 void UserStageData::SetEndGold(const BigInteger& value) {
@@ -173,16 +183,14 @@ void UserStageData::SetUpgradeValue(const BigInteger& value) {
     Save_StageData();
 }
 
-void UserStageData::AddUpgradeValue(const BigInteger& value, const std::string& strRef) {
-    const BigInteger before = upgradeValue;
+bool UserStageData::AddUpgradeValue(const BigInteger& value, const std::string& strRef) {
+    if (RefusesSpend(value, upgradeValue, "cookies")) return false;
     SetUpgradeValue(upgradeValue + value);
     if (value.Sign() > 0) {
         Quest(E_QUEST_TYPE::CARD_UPGRADE_GOODS_GET, value);
         Quest(E_QUEST_TYPE::CARD_UPGRADE_GOODS_GET_ACC, value);
     } else if (value.Sign() < 0) {
-        // Only what was really taken is spent: cookies stop at 0.
-        const BigInteger spent = before - upgradeValue;
-        if (spent.Sign() <= 0) return;
+        const BigInteger spent = -value;
         Kes_Log::LogEvent(
             Kes_Log::key_Spend_Cookie,
             Kes_Log::GetDefaultParam(Kes_Log::ParamList{
@@ -191,6 +199,7 @@ void UserStageData::AddUpgradeValue(const BigInteger& value, const std::string& 
         Quest(E_QUEST_TYPE::CARD_UPGRADE_GOODS_USE, spent);
         Quest(E_QUEST_TYPE::CARD_UPGRADE_GOODS_USE_ACC, spent);
     }
+    return true;
 }
 
 // ---- stage and toggle ----
@@ -695,6 +704,22 @@ bool UserStageData::CheckRanges(const std::string& what) const {
         for (const auto& [order, n] : *counts)
             if (n < 0) return refuse("a negative count on floor " + std::to_string(order));
     return true;
+}
+
+void UserStageData::PullBackFutureTimes() {
+    const int64_t now = Now();
+    bool stageChanged = GameUtil::PullBackFutureTime(landmarkCoolTime, now, GameUtil::kSecondsPerDay,
+                                                     "landmark time");
+    stageChanged |= GameUtil::PullBackFutureTime(fortuneRefreshTime, now, GameUtil::kSecondsPerDay,
+                                                 "fortune refresh time");
+    if (stageChanged) Save_StageData();
+    bool buffChanged = GameUtil::PullBackFutureTime(pombleEndTime, now, GameUtil::kSecondsPerDay, "mascot time");
+    for (auto& [idx, buff] : buffdata)
+        buffChanged |= GameUtil::PullBackFutureTime(buff.timer, now, GameUtil::kSecondsPerDay,
+                                                    "end of buff " + std::to_string(idx));
+    if (buffChanged) Save_BuffData();
+    _cardData->PullBackFutureTimes();
+    _shopData->PullBackFutureTimes();
 }
 
 }  // namespace game

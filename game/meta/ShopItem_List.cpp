@@ -125,7 +125,7 @@ void ShopItem_List::OnClick_Buy() {
         if (SoundManager* s = SoundManager::Instance()) s->PlaySFXSound("sfx_shop_buy_goods", 0.4f);
         const std::string ref =
             info->GetShopType() == E_SHOP_TYPE::COOKIE ? "shop_cookie_" + std::to_string(info->GetIdx()) : "";
-        root.addGoods(E_GOODS::GEM, engine::BigInteger(-info->GetPriceValue()), true, ref);
+        if (!root.addGoods(E_GOODS::GEM, engine::BigInteger(-info->GetPriceValue()), true, ref)) return;
         self->SetReward();
     });
 }

@@ -178,8 +178,9 @@ void ShopItem_List_Box::OnClick_Buy() {
                     shop::Toast("str_popup_lack_title");
                     return;
                 }
-                root.addGoods(E_GOODS::GEM, engine::BigInteger(-info->GetPriceValue()), true,
-                              "shop_box_" + std::to_string(info->GetIdx()));
+                if (!root.addGoods(E_GOODS::GEM, engine::BigInteger(-info->GetPriceValue()), true,
+                                   "shop_box_" + std::to_string(info->GetIdx())))
+                    return;
                 self->ShowGiftBox();
                 self->SetReward();
             });

@@ -518,13 +518,13 @@ void GamePopup::ShowPopup_BoxPurchaseCheck(int boxIdx, bool isBuy) {
                          "Popup_BoxPurchaseCheck.ShowPopup_BoxPurchaseCheck", *p, boxIdx, isBuy);
 }
 
-void GamePopup::ShowPopup_Offline(int time) {
+void GamePopup::ShowPopup_Offline(int time, int64_t leaveSec) {
     QueuePopup(
         "Popup_Offline", nullptr,
-        [time](PopupBase& p) {
+        [time, leaveSec](PopupBase& p) {
             p.gameObject()->SetActive(true);
             PopupShows::Call(PopupShows::Popup_Offline_ShowPopup_Offline, "Popup_Offline.ShowPopup_Offline",
-                             p, time);
+                             p, time, leaveSec);
         },
         [this] { HideAllPopup(nullptr); });
 }

@@ -292,7 +292,8 @@ void LayerLevelUpButton::RedrawLayerButton() {
     if (auto* l = lbLevel.get())
         l->text =
             GameUtil::Format("Lv.{0}<color=yellow>+{1}</color>", {std::to_string(level), std::to_string(k)});
-    if (auto* l = lbPrice.get()) l->text = GameUtil::ConvertNumberToShort(price);
+    // No price (a floor without its table row) shows none, and the tap is refused.
+    if (auto* l = lbPrice.get()) l->text = price.Sign() < 0 ? "" : GameUtil::ConvertNumberToShort(price);
     if (auto* i = spPre.get()) i->SetFillAmount(fill(level + k));
     if (button)
         if (auto* scale = button->GetComponent<ButtonScale>())
@@ -327,8 +328,10 @@ void LayerLevelUpButton::OnClick_LevelUp(bool isAutoCheck) {
 
     const LayerLevelValueInfo* row = table.table->GetInfo(target);
     const bool milestone = row && row->GetReward_Value().Sign() > 0;
+    if (milestone && event && isAutoCheck && IsCheckAutoCancel()) return;
+    // Paid before anything is granted: a refused payment grants nothing.
+    if (!userData->AddGold(-price, "")) return;
     if (milestone) {
-        if (event && isAutoCheck && IsCheckAutoCancel()) return;
         userData->AddLayerJumpUpCount(order, 1);
         QuestManager::Add(E_QUEST_TYPE::LAYER_JUMP_UP_ALL, 1, -1);
         QuestManager::Add(E_QUEST_TYPE::LAYER_JUMP_UP_TARGET, 1, questTarget);
@@ -370,7 +373,7 @@ void LayerLevelUpButton::OnClick_LevelUp(bool isAutoCheck) {
     }
 
     PlaySfx(milestone ? "ui_layer_jumpup" : "ui_layer_lvup", 0.5f);
-    userData->AddGold(-price, "");
+    RedrawLayerButton();
     QuestManager::Add(E_QUEST_TYPE::LAYER_UP_ALL, target - level, -1);
     QuestManager::Add(E_QUEST_TYPE::LAYER_UP_TARGET, target - level, questTarget);
 }
