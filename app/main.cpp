@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
+#include "engine/platform/Device.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/Host.h"
 #if MF_HAVE_SDL
@@ -22,7 +23,7 @@ namespace {
 void Usage(std::FILE* to) {
     std::fprintf(to,
                  "usage: marrowfield [--headless] [--data-dir DIR] [--clock ISO8601] [--script FILE]\n"
-                 "                   [--dump FILE] [--screenshot FILE --frames N] [--server NAME=URL]\n"
+                 "                   [--dump FILE] [--screenshot FILE --frames N] [--server NAME=URL] [--debug]\n"
                  "  --headless        run without a window; commands come from --script or stdin\n"
                  "  --data-dir DIR    where the saved game lives (default: %s)\n"
                  "  --clock ISO8601   start the game clock at this UTC time and keep it fixed\n"
@@ -30,7 +31,8 @@ void Usage(std::FILE* to) {
                  "  --dump FILE       write the scene tree and the settings store as JSON at the end\n"
                  "  --screenshot FILE render --frames N frames in the window, save a PNG and exit\n"
                  "  --server NAME=URL the address of an outside service (portal.web, portal.config,\n"
-                 "                    cloudsave.server, agekit.server); none is set by default\n",
+                 "                    cloudsave.server, agekit.server); none is set by default\n"
+                 "  --debug           run as a debug build: the cheat pop-up (key C) and the debug tools\n",
                  engine::Files::DataDirectory().c_str());
 }
 
@@ -44,6 +46,7 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
     bool headless = false;
+    bool debug = false;
     std::string dataDir, clock, script, dump, screenshot;
     int frames = 0;
     for (int i = 1; i < argc; ++i) {
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
             out = argv[++i];
         };
         if (a == "--headless") headless = true;
+        else if (a == "--debug") debug = true;
         else if (a == "--data-dir") value(dataDir);
         else if (a == "--clock") value(clock);
         else if (a == "--script") value(script);
@@ -84,6 +88,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+
+    // A desktop run is a debug build only when asked, whatever the build type.
+    engine::Device::SetDebugBuild(debug);
 
     engine::testing::HostOptions opts;
     opts.dataDir = dataDir.empty() ? engine::Files::DataDirectory() : dataDir;

@@ -124,3 +124,10 @@ TEST_F(AppTest, AServerAddressNeedsANameAndAUrl) {
                        Script("s.mf", "advance 1\n"));
     EXPECT_EQ(ok.code, 0) << ok.err;
 }
+
+TEST_F(AppTest, DebugMakesADesktopRunADebugBuildWithItsCheatButton) {
+    AppRun on = RunApp(Common() + " --debug --script " + Script("on.mf", "advance 3\nexpect-active Btn_Cheat on\n"));
+    EXPECT_EQ(on.code, 0) << on.err;
+    AppRun off = RunApp(Common() + " --script " + Script("off.mf", "advance 3\nexpect-active Btn_Cheat off\n"));
+    EXPECT_EQ(off.code, 0) << off.err;
+}
