@@ -91,23 +91,34 @@ const std::vector<Section>& Sections() {
     return sections;
 }
 
+// A row with many controls puts its buttons after the second on a line of their own.
+float SectionHeight(const Section& s) { return s.fields.size() + s.buttons.size() > 7 ? 110.f : 70.f; }
+
 void BuildSection(const Section& s, engine::GameObject* parent, float y) {
-    auto* row = UiFactory::Panel(s.name, parent, {0, y}, {600, 70}, engine::Color{1, 1, 1, 0.5f})->gameObject();
+    const float h = SectionHeight(s);
+    const bool wrap = h > 70.f;
+    auto* row = UiFactory::Panel(s.name, parent, {0, y}, {600, h - 6}, engine::Color{1, 1, 1, 0.5f})->gameObject();
     UiFactory::Label("Title", row, {-250, 0}, {100, 60}, 18, engine::TextAnchor::MiddleLeft, UiFactory::kTextColor)
         ->text = s.name;
+    const float top = wrap ? 26.f : 0.f;
     float x = -160;
     for (const char* name : s.fields) {
-        auto* bg = UiFactory::Panel(name, row, {x, 0}, {70, 50}, engine::Color{1, 1, 1, 1});
+        auto* bg = UiFactory::Panel(name, row, {x, top}, {70, 46}, engine::Color{1, 1, 1, 1});
         auto* field = bg->gameObject()->AddComponent<engine::InputField>();
-        field->textComponent = UiFactory::Label("Text", bg->gameObject(), {0, 0}, {66, 46}, 18,
+        field->textComponent = UiFactory::Label("Text", bg->gameObject(), {0, 0}, {66, 42}, 18,
                                                 engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
         x += 76;
     }
-    for (const auto& [name, caption] : s.buttons) {
-        const float w = s.buttons.size() > 4 ? 52.f : 70.f;
-        auto* b = UiFactory::TextButton(name, row, {x, 0}, {w - 4, 50}, UiFactory::kGreenColor, 14);
+    for (size_t i = 0; i < s.buttons.size(); ++i) {
+        const auto& [name, caption] = s.buttons[i];
+        float by = top;
+        if (wrap && i >= 2) {
+            if (i == 2) x = -160;
+            by = -26;
+        }
+        auto* b = UiFactory::TextButton(name, row, {x, by}, {66, 46}, UiFactory::kGreenColor, 14);
         b->gameObject()->Find("Text")->GetComponent<engine::Text>()->text = caption;
-        x += w;
+        x += 76;
     }
 }
 
@@ -383,11 +394,11 @@ void Popup_Cheat::RegisterTemplate() {
         auto* window =
             UiFactory::Panel("Window", root, {0, 0}, {620, 1000}, UiFactory::kWindowColor)->gameObject();
         auto* content = UiFactory::Rect("Ani", window, {0, 0}, {620, 1000});
-        const auto& sections = Sections();
-        float y = 420;
-        for (const Section& s : sections) {
-            BuildSection(s, content, y);
-            y -= 78;
+        float y = 450;
+        for (const Section& s : Sections()) {
+            const float h = SectionHeight(s);
+            BuildSection(s, content, y - h / 2);
+            y -= h + 4;
         }
         auto* close = UiFactory::TextButton("Btn_Close", window, {280, 470}, {50, 50}, UiFactory::kRedColor, 24);
         close->gameObject()->Find("Text")->GetComponent<engine::Text>()->text = "X";
