@@ -31,6 +31,7 @@
 #include "game/ui/AnimationListener.h"
 #include "game/ui/BottomUI.h"
 #include "game/ui/ButtonScale.h"
+#include "game/ui/Kes_ScrollTouch.h"
 #include "game/ui/EffectManager.h"
 #include "game/ui/GamePopup.h"
 #include "game/ui/GameUI.h"
@@ -731,6 +732,7 @@ void LayerLevelUpButton::RegisterTemplate() {
         auto* layerIcon = UiFactory::Icon("Icon_Layer", info, {-60, 20}, {40, 40}, "LayerIconBg_1");
         auto* up = UiFactory::Button("Btn_LevelUp", root, {60, 0}, {150, 70}, UiFactory::kGreenColor);
         up->gameObject()->AddComponent<ButtonScale>();
+        up->gameObject()->AddComponent<Kes_ScrollTouch>();
         auto* gaugeBG = UiFactory::Icon("Gauge_BG", up->gameObject(), {0, -32}, {150, 8}, "gague_btn_lvup");
         auto* normal =
             UiFactory::Icon("Gauge_Normal", gaugeBG->gameObject(), {0, 0}, {150, 8}, "gague_lvup_normal");

@@ -150,3 +150,10 @@ TEST_F(AppTest, AFolderThatCannotKeepTheGameStopsItBeforeItStarts) {
         << file.err;
     EXPECT_NE(file.err.find("is not a folder"), std::string::npos) << file.err;
 }
+
+TEST_F(AppTest, DebugMakesADesktopRunADebugBuildWithItsCheatButton) {
+    AppRun on = RunApp(Common() + " --debug --script " + Script("on.mf", "advance 3\nexpect-active Btn_Cheat on\n"));
+    EXPECT_EQ(on.code, 0) << on.err;
+    AppRun off = RunApp(Common() + " --script " + Script("off.mf", "advance 3\nexpect-active Btn_Cheat off\n"));
+    EXPECT_EQ(off.code, 0) << off.err;
+}

@@ -27,6 +27,7 @@ protected:
         cards.SetLevel(101, 3);
         cards.SetLevel(103, 2);
         cards.SetIsNewCard(101, true);
+        g.FinishCardShows();
         auto* btn = g.floor(1)->GetLayerLevelUpButton();
         btn->RedrawAutoButton();
         EXPECT_EQ(btn->spAuto->sprite().name, "icon_deactive-auto_xs");
@@ -54,6 +55,7 @@ TEST_F(Automation, CardLevelsBelowTheNeedShowRedAndEnoughShowGreenAndAutomate) {
 
     // One card level more, bought in a pop-up above it, turns it green.
     rec.CardData().SetLevel(102, 1);
+    g.FinishCardShows();
     popup->RedrawInfo();
     EXPECT_EQ(TextOf(popup->lbAutoValue), "<color=#21B334>6</color>/6");
     EXPECT_FALSE(popup->lbLevelLack->gameObject()->activeSelf());
@@ -80,6 +82,7 @@ TEST_F(Automation, AShowWhoseEndEventNeverComesCleansUpAfterItsTimeOut) {
     auto* popup = OpenAuto(g);
     ASSERT_NE(popup, nullptr);
     g.record().CardData().SetLevel(102, 1);
+    g.FinishCardShows();
     popup->RedrawInfo();
     ASSERT_TRUE(TapUI(g, popup->btnAuto->gameObject()));
     auto* show = OpenPopup<game::Popup_LayerAutoAni>();

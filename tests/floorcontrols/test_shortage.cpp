@@ -32,6 +32,7 @@ protected:
         rec.CardData().SetLevel(101, 1);
         rec.CardData().SetCount(101, count);
         rec.SetUpgradeValue(cookies);
+        g.FinishCardShows();
         auto* btn = g.floor(1)->GetLayerLevelUpButton();
         if (!TapFieldUI(g, btn->btnInfo->gameObject())) return nullptr;
         auto* info = OpenPopup<game::Popup_LayerInfo>();

@@ -234,6 +234,10 @@ void WindowRun::HandleEvent(const SDL_Event& e) {
                 case SDLK_KP_ENTER:
                     if (typing) f->SubmitText(typed_);
                     break;
+                case SDLK_c:
+                    // Typed into a field it is a letter, not a key of the game.
+                    if (!typing) Input::QueueKey(KeyCode::C);
+                    break;
                 case SDLK_F12:
                     Input::QueueKey(KeyCode::F12);
                     screenshotKey_ = true;
