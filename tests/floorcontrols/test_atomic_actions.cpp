@@ -215,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                    cards.SetLevel(102, 1);
                    cards.SetLevel(103, 2);
                    cards.SetIsNewCard(101, true);
+                   g.FinishCardShows();  // the new levels are shown first
                    auto* btn = g.floor(1)->GetLayerLevelUpButton();
                    btn->RedrawAutoButton();
                    // Opening the pop-up is a tap of its own (it clears the new-card flags).
