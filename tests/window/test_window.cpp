@@ -26,6 +26,7 @@
 #include "engine/sprites/Camera.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/EventHandlers.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/Image.h"
@@ -51,6 +52,9 @@ const Rgb kBackgroundRgb{26, 51, 77};
 // What the scene's behaviours saw, read by the tests after the run.
 struct Seen {
     int clicks = 0;
+    int drags = 0;
+    float dragged = 0;  // pixels, up positive
+    bool dragEnded = false;
     int backKeys = 0;
     bool quitNotice = false;
     int quitAtFrame = 0;  // the game asks to quit on this frame (0: never)
@@ -68,6 +72,14 @@ public:
 
 private:
     int frames_ = 0;
+};
+
+// A surface that adds up the drags it gets.
+class DragProbe : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    void OnBeginDrag(PointerEventData&) override { ++g_seen.drags; }
+    void OnDrag(PointerEventData& d) override { g_seen.dragged += d.delta.y; }
+    void OnEndDrag(PointerEventData&) override { g_seen.dragEnded = true; }
 };
 
 class Spin : public Behaviour {
@@ -544,6 +556,33 @@ TEST_F(WindowTest, RealPointerAndKeysReachTheGame) {
         if (e.path().filename().string().rfind("screenshot-", 0) == 0 && e.path().extension() == ".png")
             ++shots;
     EXPECT_EQ(shots, 1) << "F12 saves one screenshot into the data directory";
+}
+
+// The wheel scrolls as a finger would drag: turned away from the player it shows what is
+// above, as a drag downwards does.
+TEST_F(WindowTest, TheMouseWheelDragsWhatIsUnderThePointer) {
+    windowtest::FakeInput input;
+    if (!input.Open(server_->display())) GTEST_SKIP() << "no XTest (libxtst6) to fake input with";
+    auto w = Options([](GameObject* c) {
+        auto* surface = Img("Surface", c, {0, 0}, {640, 1136}, {0.3f, 0.3f, 0.3f, 1});
+        surface->gameObject()->AddComponent<DragProbe>();
+    });
+    w.maxSeconds = 20;
+    float afterAway = 0;
+    w.onFrame = [&](const frontend::WindowFrame& f) {
+        if (f.frame == 2) input.MoveTo(f.windowX + f.width / 2, f.windowY + f.height / 2);
+        if (f.frame == 4)
+            for (int i = 0; i < 3; ++i) input.Wheel(true);
+        if (f.frame == 30) afterAway = g_seen.dragged;
+        if (f.frame == 32) input.Wheel(false);
+        return f.frame < 60;
+    };
+    ASSERT_EQ(frontend::RunWindow(w), 0);
+    EXPECT_EQ(g_seen.drags, 2) << "each turn of the wheel is one drag";
+    EXPECT_TRUE(g_seen.dragEnded) << "the drag is let go once the wheel rests";
+    EXPECT_LT(afterAway, -100) << "three notches away drag downwards";
+    EXPECT_GT(g_seen.dragged, afterAway + 30) << "a notch towards drags back up";
+    EXPECT_EQ(g_seen.clicks, 0);
 }
 
 TEST_F(WindowTest, ResizingTheWindowResizesTheScreen) {
