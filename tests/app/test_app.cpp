@@ -268,3 +268,45 @@ TEST_F(AppTest, CommandLineMistakesAreNamed) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
 }
+
+// Letters of the scripts the game speaks, counted in UTF-8 text.
+int Hangul(const std::string& s) {
+    int n = 0;
+    for (size_t i = 0; i + 2 < s.size(); ++i) {
+        const unsigned char a = static_cast<unsigned char>(s[i]);
+        if (a >= 0xEA && a <= 0xED) ++n, i += 2;
+    }
+    return n;
+}
+int Kana(const std::string& s) {
+    int n = 0;
+    for (size_t i = 0; i + 2 < s.size(); ++i) {
+        const unsigned char a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
+        if (a == 0xE3 && (b == 0x81 || b == 0x82 || b == 0x83)) ++n, i += 2;
+    }
+    return n;
+}
+
+// A fresh game speaks the system locale's language, or the one --lang gives for the run.
+TEST_F(AppTest, TheLanguageIsTheLocalesOrTheCommandLines) {
+    struct Case {
+        const char* env;
+        const char* args;
+        const char* speaks;
+    } cases[] = {
+        {"LC_ALL= LC_MESSAGES= LANG=ko_KR.UTF-8", "", "ko"},
+        {"LC_ALL=ja_JP.UTF-8 LANG=ko_KR.UTF-8", "", "ja"},
+        {"LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8", "", "en"},
+        {"LC_ALL= LC_MESSAGES= LANG=ko_KR.UTF-8", " --lang en", "en"},
+        {"LC_ALL= LC_MESSAGES= LANG=C.UTF-8", " --lang ja", "ja"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.env) + c.args);
+        fs::remove_all(dir / "data");
+        AppRun r = RunApp(Common() + c.args + " --script " + Script("l.txt", "advance 3\ndump -\n"), c.env);
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string speaks = Hangul(r.out) > 20 ? "ko" : Kana(r.out) > 20 ? "ja" : "en";
+        EXPECT_EQ(speaks, c.speaks) << Hangul(r.out) << " hangul, " << Kana(r.out) << " kana";
+        EXPECT_EQ(r.out.find("\"LangCode\""), std::string::npos) << "the device's language is not stored";
+    }
+}
