@@ -1,5 +1,7 @@
 #include "app/Boot.h"
 
+#include "game/ui/GamePopup.h"
+#include "game/ui/Popup_Loading.h"
 #include "game/world/Boot.h"
 #include "game/world/GameScene.h"
 
@@ -7,9 +9,12 @@ namespace app {
 
 void BootGame() { game::Boot(); }
 
-bool GameSceneLoaded() {
+bool GameSceneShown() {
     game::GameScene* scene = game::GameScene::Instance();
-    return scene && scene->isLoadComplete;
+    if (!scene || !scene->isLoadComplete) return false;
+    game::GamePopup* popups = game::GamePopup::Instance();
+    auto* loading = popups ? popups->popup_Loading.get() : nullptr;
+    return !loading || !loading->gameObject()->activeInHierarchy();
 }
 
 }  // namespace app

@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
         w.dump = dump;
         w.width = width;
         w.height = height;
-        w.ready = app::GameSceneLoaded;
+        w.ready = app::GameSceneShown;
         if (!script.empty()) {
             std::stringstream ss;
             ss << scriptFile.rdbuf();
