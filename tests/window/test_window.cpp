@@ -410,8 +410,9 @@ TEST_F(WindowTest, MissingFontIsAnErrorBeforeTheGameBoots) {
     EXPECT_NE(err.find("none.ttc"), std::string::npos) << err;
 }
 
-// The program itself, game and all, as `--screenshot FILE --frames N` runs it. Two runs of
-// different lengths give the game scene's own frame time, the start-up taken out.
+// The program itself, game and all, as `--screenshot FILE --frames N` runs it (N counted from
+// the first frame the game scene shows). Two runs of different lengths give the game scene's
+// own frame time, the start-up taken out.
 TEST_F(WindowTest, TheProgramShootsTheGameSceneFromTheCommandLine) {
     if (!Files::Exists(MF_APP_PATH)) GTEST_SKIP() << "the program is not built: " << MF_APP_PATH;
     // SDL's D-Bus connection again, this time in the program under test.
@@ -425,40 +426,51 @@ TEST_F(WindowTest, TheProgramShootsTheGameSceneFromTheCommandLine) {
     engine::SettingsStore::Close();
     auto run = [&](const std::string& name, int frames) {
         std::string cmd = "LSAN_OPTIONS=suppressions='" + suppressions + "' '" MF_APP_PATH "' --data-dir '" +
-                          dir_.path() + "' --clock 2026-12-31T10:00:00Z --screenshot '" + (dir_ / name) +
-                          "' --frames " + std::to_string(frames) + " >'" + (dir_ / "out.txt") + "' 2>&1";
+                          dir_.path() + "' --clock 2026-12-31T10:00:00Z --screenshot '" + (dir_ / name) + "'" +
+                          (frames > 0 ? " --frames " + std::to_string(frames) : std::string()) + " >'" +
+                          (dir_ / "out.txt") + "' 2>&1";
         auto start = std::chrono::steady_clock::now();
         int rc = std::system(cmd.c_str());
         double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return std::pair{rc, s};
     };
-    auto [shortRc, shortSeconds] = run("short.png", 100);
+    // Without --frames the picture is taken on the first frame the game scene shows.
+    auto [shortRc, shortSeconds] = run("short.png", 0);
     auto [rc, seconds] = run("game.png", 400);
     ASSERT_EQ(shortRc, 0) << Files::ReadText(dir_ / "out.txt").value_or("");
     ASSERT_EQ(rc, 0) << Files::ReadText(dir_ / "out.txt").value_or("");
 
-    auto shot = Picture::Load(dir_ / "game.png");
-    ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->w(), 540);
-    EXPECT_EQ(shot->h(), 960);
-    std::set<int> colours;
-    for (int y = 0; y < shot->h(); y += 4)
-        for (int x = 0; x < shot->w(); x += 4) {
-            Rgb p = shot->At(x, y);
-            colours.insert(p.r << 16 | p.g << 8 | p.b);
-        }
-    EXPECT_GT(colours.size(), 30u) << "one flat picture";
+    auto colours = [](const Picture& shot) {
+        std::set<int> seen;
+        for (int y = 0; y < shot.h(); y += 4)
+            for (int x = 0; x < shot.w(); x += 4) {
+                Rgb p = shot.At(x, y);
+                seen.insert(p.r << 16 | p.g << 8 | p.b);
+            }
+        return seen.size();
+    };
     // The top bar's gem counter: its icon is the box tinted from its sprite's name, up top.
     Color tint = frontend::Painter::TintOf("icon_gem");
     Rgb gem{static_cast<int>(std::lround(tint.r * 255)), static_cast<int>(std::lround(tint.g * 255)),
             static_cast<int>(std::lround(tint.b * 255))};
-    int gemPixels = 0;
-    for (int y = shot->h() * 3 / 4; y < shot->h(); ++y)
-        for (int x = 0; x < shot->w() / 3; ++x)
-            if (Near(shot->At(x, y), gem, 3)) ++gemPixels;
-    EXPECT_GT(gemPixels, 500) << "no gem icon in the top bar's corner";
+    auto gemPixels = [&](const Picture& shot) {
+        int n = 0;
+        for (int y = shot.h() * 3 / 4; y < shot.h(); ++y)
+            for (int x = 0; x < shot.w() / 3; ++x)
+                if (Near(shot.At(x, y), gem, 3)) ++n;
+        return n;
+    };
+    for (const char* name : {"short.png", "game.png"}) {
+        SCOPED_TRACE(name);
+        auto shot = Picture::Load(dir_ / name);
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->w(), 540);
+        EXPECT_EQ(shot->h(), 960);
+        EXPECT_GT(colours(*shot), 30u) << "one flat picture";
+        EXPECT_GT(gemPixels(*shot), 500) << "no gem icon in the top bar's corner";
+    }
 
-    double fps = 300 / std::max(1e-3, seconds - shortSeconds);
+    double fps = 399 / std::max(1e-3, seconds - shortSeconds);
     RecordProperty("game_fps", std::to_string(fps));
     std::printf(
         "game scene (540x960, software renderer, frames as fast as they come): %.1f frames/s, "
