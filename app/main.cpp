@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
             std::string n;
             value(n);
             if (!ParseInt(n, 0, std::numeric_limits<int>::max(), frames)) {
-                std::fprintf(stderr, "error: --frames wants a whole number of frames from 0 to %d, not '%s'\n",
+                std::fprintf(stderr,
+                             "error: --frames wants a whole number of frames from 0 to %d, not '%s'\n",
                              std::numeric_limits<int>::max(), n.c_str());
                 return 2;
             }
@@ -118,8 +119,10 @@ int main(int argc, char** argv) {
             std::string v;
             value(v);
             if (!ParseSize(v, width, height)) {
-                std::fprintf(stderr, "error: --size wants WIDTHxHEIGHT in pixels (1 to 16384), such as 540x960, not '%s'\n",
-                             v.c_str());
+                std::fprintf(
+                    stderr,
+                    "error: --size wants WIDTHxHEIGHT in pixels (1 to 16384), such as 540x960, not '%s'\n",
+                    v.c_str());
                 return 2;
             }
         } else if (a == "--lang") {
@@ -142,11 +145,13 @@ int main(int argc, char** argv) {
         }
     }
     if (headless && !screenshot.empty())
-        return Fail("--screenshot draws the window and a headless run draws nothing; run it with a display "
-                    "(or under Xvfb) and without --headless");
+        return Fail(
+            "--screenshot draws the window and a headless run draws nothing; run it with a display "
+            "(or under Xvfb) and without --headless");
     if (headless && framesGiven)
-        return Fail("--frames counts window frames; in a headless run, step frames with the script command "
-                    "'frames N'");
+        return Fail(
+            "--frames counts window frames; in a headless run, step frames with the script command "
+            "'frames N'");
 
     engine::testing::HostOptions opts;
     opts.dataDir = dataDir.empty() ? engine::Files::DataDirectory() : dataDir;

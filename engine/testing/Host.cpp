@@ -5,8 +5,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 
 #include "engine/Engine.h"
@@ -20,13 +20,13 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/sprites/Camera.h"
 #include "engine/sprites/Physics.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/testing/Inspect.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/EventHandlers.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/InputField.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/SettingsStore.h"
-#include "engine/testing/Inspect.h"
 
 namespace engine::testing {
 namespace {
@@ -60,14 +60,6 @@ std::string Pixels(float v) {
     std::ostringstream o;
     o << std::round(v * 10) / 10;
     return o.str();
-}
-
-void DropLastCodePoint(std::string& s) {
-    while (!s.empty()) {
-        unsigned char c = static_cast<unsigned char>(s.back());
-        s.pop_back();
-        if ((c & 0xC0) != 0x80) break;
-    }
 }
 
 }  // namespace
@@ -184,8 +176,9 @@ std::optional<Vec2> Host::TapPointOf(const std::string& nameOrPath, std::string*
     if (!centre || !view) return no(name + " is seen through no camera");
     const Vec2 at = ToTopLeft(*centre);
     if (!Inside(*view, at))
-        return no(name + " is off screen: its centre (" + Pixels(at.x) + ", " + Pixels(at.y) + ") is outside the " +
-                  std::to_string(Screen::width()) + " x " + std::to_string(Screen::height()) + " screen");
+        return no(name + " is off screen: its centre (" + Pixels(at.x) + ", " + Pixels(at.y) +
+                  ") is outside the " + std::to_string(Screen::width()) + " x " +
+                  std::to_string(Screen::height()) + " screen");
     if (!EventSystem::enabled()) return no("taps are switched off (the event system is disabled)");
     auto hits = EventSystem::RaycastAll(*centre);
     GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
@@ -220,7 +213,8 @@ bool Host::ClickHandlersOf(const std::string& nameOrPath) {
         std::vector<IPointerClickHandler*> handlers;
         for (auto& c : o->Components()) {
             auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (auto* h = dynamic_cast<IPointerClickHandler*>(c.get()); h && b && b->enabled()) handlers.push_back(h);
+            if (auto* h = dynamic_cast<IPointerClickHandler*>(c.get()); h && b && b->enabled())
+                handlers.push_back(h);
         }
         if (handlers.empty()) continue;
         d.pointerPress = o;
@@ -265,8 +259,10 @@ bool Host::Key(const std::string& name) {
     InputField* typing = InputField::Focused();
     if (name == "Escape") {
         // The back key first closes the keyboard, keeping what was typed.
-        if (typing) typing->SubmitText(typing->text());
-        else Input::QueueKey(KeyCode::Escape);
+        if (typing)
+            typing->SubmitText(typing->text());
+        else
+            Input::QueueKey(KeyCode::Escape);
     } else if (name == "Backspace") {
         if (typing) {
             std::string t = typing->text();
@@ -279,8 +275,10 @@ bool Host::Key(const std::string& name) {
         Input::QueueKey(KeyCode::F12);
         ScreenCapture::CaptureToFile(ScreenCapture::NewScreenshotPath(Files::DataDirectory()));
     } else if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
-        if (typing) typing->SetText(typing->text() + name);
-        else Input::QueueKey(KeyCode::Other);
+        if (typing)
+            typing->SetText(typing->text() + name);
+        else
+            Input::QueueKey(KeyCode::Other);
     } else {
         return false;
     }

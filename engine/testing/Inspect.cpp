@@ -31,7 +31,8 @@ Segment ParseSegment(std::string_view s) {
     size_t open = s.rfind('[');
     if (open == std::string_view::npos || open == 0 || open + 2 > s.size() - 1) return {s};
     std::string_view digits = s.substr(open + 1, s.size() - open - 2);
-    if (digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (digits.size() > 6 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return {s};
     return {s.substr(0, open), std::atoi(std::string(digits).c_str())};
 }
@@ -166,12 +167,17 @@ std::optional<Rect> ScreenRectOf(GameObject* g) {
         return ToTopLeft(Bounds(corners, 4));
     }
     Vec2 size;
-    if (auto* sr = g->GetComponent<SpriteRenderer>(); sr && sr->sprite.valid()) size = sr->DrawSize();
-    else if (auto* mr = g->GetComponent<MeshRenderer>()) size = mr->size;
-    else return std::nullopt;
+    if (auto* sr = g->GetComponent<SpriteRenderer>(); sr && sr->sprite.valid())
+        size = sr->DrawSize();
+    else if (auto* mr = g->GetComponent<MeshRenderer>())
+        size = mr->size;
+    else
+        return std::nullopt;
     Affine m = g->transform()->WorldMatrix();
-    const Vec3 local[4] = {{-size.x / 2, -size.y / 2, 0}, {-size.x / 2, size.y / 2, 0},
-                           {size.x / 2, size.y / 2, 0}, {size.x / 2, -size.y / 2, 0}};
+    const Vec3 local[4] = {{-size.x / 2, -size.y / 2, 0},
+                           {-size.x / 2, size.y / 2, 0},
+                           {size.x / 2, size.y / 2, 0},
+                           {size.x / 2, -size.y / 2, 0}};
     for (int i = 0; i < 4; ++i) corners[i] = cam->WorldToScreenPoint(m.Apply(local[i])).xy();
     return ToTopLeft(Bounds(corners, 4));
 }

@@ -114,7 +114,8 @@ bool ScriptRunner::Line(const std::string& raw) {
     };
     std::string line = raw;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (auto h = line.find('#'); h != std::string::npos && (h == 0 || std::isspace(static_cast<unsigned char>(line[h - 1]))))
+    if (auto h = line.find('#');
+        h != std::string::npos && (h == 0 || std::isspace(static_cast<unsigned char>(line[h - 1]))))
         line = line.substr(0, h);
     auto w = Split(line);
     if (w.empty()) return true;
@@ -124,10 +125,12 @@ bool ScriptRunner::Line(const std::string& raw) {
     float v[4];
     if (cmd == "advance") {
         if (w.size() != 2 || !Seconds(w[1], d))
-            return bad("advance needs SECONDS, from 0 to " + std::to_string(std::numeric_limits<int>::max() / 60));
+            return bad("advance needs SECONDS, from 0 to " +
+                       std::to_string(std::numeric_limits<int>::max() / 60));
         host.Advance(d);
     } else if (cmd == "wait-wall") {
-        if (w.size() != 2 || !WallSeconds(w[1], d)) return bad("wait-wall needs SECONDS, 0 or more, that the clock can hold");
+        if (w.size() != 2 || !WallSeconds(w[1], d))
+            return bad("wait-wall needs SECONDS, 0 or more, that the clock can hold");
         host.WaitWall(d);
     } else if (cmd == "frames") {
         if (w.size() != 2 || !Integer(w[1], n) || n < 0 || n > std::numeric_limits<int>::max())
@@ -143,15 +146,16 @@ bool ScriptRunner::Line(const std::string& raw) {
         if (w.size() != 3 || !Points(w, 1, 2, v)) return bad("tap-screen needs X Y");
         if (!host.running()) return bad("the game is not running");
         if (!OnScreen({v[0], v[1]}))
-            fail("tap-screen: (" + Num(v[0]) + ", " + Num(v[1]) + ") is outside the " + std::to_string(Screen::width()) +
-                 " x " + std::to_string(Screen::height()) + " screen");
+            fail("tap-screen: (" + Num(v[0]) + ", " + Num(v[1]) + ") is outside the " +
+                 std::to_string(Screen::width()) + " x " + std::to_string(Screen::height()) + " screen");
         else
             host.TapAt({v[0], v[1]});
     } else if (cmd == "tap-world") {
         if (w.size() != 3 || !Points(w, 1, 2, v)) return bad("tap-world needs X Y");
         if (!host.TapWorld({v[0], v[1], 0})) fail("tap-world: the point is not on screen");
     } else if (cmd == "drag" || cmd == "drag-screen") {
-        if (w.size() != 6 || !Points(w, 1, 4, v) || !Seconds(w[5], d)) return bad(cmd + " needs X1 Y1 X2 Y2 SECONDS");
+        if (w.size() != 6 || !Points(w, 1, 4, v) || !Seconds(w[5], d))
+            return bad(cmd + " needs X1 Y1 X2 Y2 SECONDS");
         if (cmd == "drag") {
             host.Drag({v[0], v[1]}, {v[2], v[3]}, d);
         } else if (!OnScreen({v[0], v[1]}) || !OnScreen({v[2], v[3]})) {
@@ -162,7 +166,8 @@ bool ScriptRunner::Line(const std::string& raw) {
         }
     } else if (cmd == "key") {
         if (w.size() != 2) return bad("key needs NAME");
-        if (!host.Key(w[1])) return bad("key: no key named '" + w[1] + "' (Escape, Backspace, F12 or a letter)");
+        if (!host.Key(w[1]))
+            return bad("key: no key named '" + w[1] + "' (Escape, Backspace, F12 or a letter)");
     } else if (cmd == "back") {
         host.Back();
     } else if (cmd == "pause") {
@@ -182,10 +187,13 @@ bool ScriptRunner::Line(const std::string& raw) {
         if (w.size() < 2) return bad("expect-text needs PATH TEXT");
         std::string want = Rest(line, 2);
         auto got = host.Text(w[1]);
-        if (!got) fail("expect-text: no active text at '" + w[1] + "'");
-        else if (*got != want) fail("expect-text " + w[1] + ": expected '" + want + "', found '" + *got + "'");
+        if (!got)
+            fail("expect-text: no active text at '" + w[1] + "'");
+        else if (*got != want)
+            fail("expect-text " + w[1] + ": expected '" + want + "', found '" + *got + "'");
     } else if (cmd == "expect-active") {
-        if (w.size() < 3 || (w.back() != "on" && w.back() != "off")) return bad("expect-active needs PATH on|off");
+        if (w.size() < 3 || (w.back() != "on" && w.back() != "off"))
+            return bad("expect-active needs PATH on|off");
         // Object names may hold spaces ("Main Camera"): the path is all but the last word.
         std::string path = Rest(line, 1);
         path = path.substr(0, path.size() - w.back().size());
@@ -228,7 +236,11 @@ bool ScriptRunner::Line(const std::string& raw) {
 
 int RunScript(Host& host, const std::string& text, std::string& err, std::string* out) {
     ScriptRunner runner(
-        host, [&](const std::string& s) { if (out) *out += s; }, [&](const std::string& s) { err += s; });
+        host,
+        [&](const std::string& s) {
+            if (out) *out += s;
+        },
+        [&](const std::string& s) { err += s; });
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line))

@@ -230,7 +230,8 @@ TEST_F(AppTest, StandardInputIsReadAndAnsweredLineByLine) {
 }
 
 TEST_F(AppTest, SizeSetsTheHeadlessScreen) {
-    for (auto [args, w, h] : {std::tuple{"", 540.f, 960.f}, {" --size 360x640", 360.f, 640.f},
+    for (auto [args, w, h] : {std::tuple{"", 540.f, 960.f},
+                              {" --size 360x640", 360.f, 640.f},
                               {" --size 720x1280", 720.f, 1280.f}}) {
         SCOPED_TRACE(args);
         std::string dump = (dir / "size.json").string();

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,7 +46,8 @@ public:
         Redraw();
     }
     void Update() override {
-        if (Input::GetKeyDown(KeyCode::Escape)) SettingsStore::SetInt("backs", SettingsStore::GetInt("backs") + 1);
+        if (Input::GetKeyDown(KeyCode::Escape))
+            SettingsStore::SetInt("backs", SettingsStore::GetInt("backs") + 1);
         if (!Camera::main() || !Input::GetMouseButtonDown(0)) return;
         RaycastHit hit;
         if (Physics::Raycast(Camera::main()->ScreenPointToRay(Input::mousePosition()), hit))
@@ -251,11 +251,17 @@ TEST(Host, ATapOfAnObjectOutOfReachFailsSayingWhy) {
     } cases[] = {
         {"Button", [&](bool on) { button->SetActive(!on); }, "'Button' is inactive"},
         {"Canvas/Button",
-         [&](bool on) { button->rectTransform()->SetAnchoredPosition({0, on ? 700.f : 0.f}); },
+         [&](bool on) {
+             button->rectTransform()->SetAnchoredPosition({0, on ? 700.f : 0.f});
+         },
          "'Canvas/Button' is off screen: its centre (320, -132) is outside the 640 x 1136 screen"},
         {"Button", [&](bool on) { cover->SetActive(on); }, "'Button' is covered by 'Canvas/Cover'"},
         {"FieldBox", [&](bool on) { cover->SetActive(on); }, "'FieldBox' is covered by 'Canvas/Cover'"},
-        {"FieldBox", [&](bool on) { box->transform()->SetPosition({on ? 4.f : 2.f, 2, 0}); }, "'FieldBox' is off screen"},
+        {"FieldBox",
+         [&](bool on) {
+             box->transform()->SetPosition({on ? 4.f : 2.f, 2, 0});
+         },
+         "'FieldBox' is off screen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -271,14 +277,16 @@ TEST(Host, ATapOfAnObjectOutOfReachFailsSayingWhy) {
     EXPECT_EQ(host.Text("Label"), "Taps 3") << "only the taps in reach counted";
     std::string err;
     EXPECT_EQ(engine::testing::RunScript(host, "tap-screen 640 10\ntap-screen -1 10\n", err), 1);
-    EXPECT_NE(err.find("line 2: tap-screen: (-1, 10) is outside the 640 x 1136 screen"), std::string::npos) << err;
+    EXPECT_NE(err.find("line 2: tap-screen: (-1, 10) is outside the 640 x 1136 screen"), std::string::npos)
+        << err;
 }
 
 TEST(Host, SameNamedSiblingsArePickedByTheirPlace) {
     Host host(CounterOptions());
     host.Boot();
     std::string err;
-    EXPECT_EQ(engine::testing::RunScript(host, "tap Canvas/Slot[1]\nexpect-active Slot[1] on\n", err), 0) << err;
+    EXPECT_EQ(engine::testing::RunScript(host, "tap Canvas/Slot[1]\nexpect-active Slot[1] on\n", err), 0)
+        << err;
     EXPECT_EQ(SettingsStore::GetString("slot"), "1");
     ASSERT_TRUE(host.Tap("Slot[0]"));
     EXPECT_EQ(SettingsStore::GetString("slot"), "0");
@@ -304,8 +312,10 @@ TEST(Host, DumpRectsAreWhereTapScreenLandsAndFollowTheScreenSize) {
         std::string err, out;
         EXPECT_EQ(engine::testing::RunScript(host, "dump -\n", err, &out), 0) << err;
         Json doc = Json::parse(out);
-        std::function<void(const Json&, const std::string&)> walk = [&](const Json& o, const std::string& at) {
-            std::string path = at.empty() ? o["name"].get<std::string>() : at + "/" + o["name"].get<std::string>();
+        std::function<void(const Json&, const std::string&)> walk = [&](const Json& o,
+                                                                        const std::string& at) {
+            std::string path =
+                at.empty() ? o["name"].get<std::string>() : at + "/" + o["name"].get<std::string>();
             if (o.contains("rect")) {
                 auto r = o["rect"];
                 rects[path] = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
@@ -346,10 +356,10 @@ TEST(Host, ScriptNumbersThatDoNotFitAreScriptErrors) {
     Host host(CounterOptions());
     host.Boot();
     for (const char* line :
-         {"advance 1e300", "advance -1", "advance nan", "advance inf", "advance 40000000", "frames 2147483648",
-          "frames -1", "frames 1.5", "wait-wall -5", "wait-wall 1e300", "wait-wall nan", "tap-screen nan 3",
-          "tap-screen 1e39 3", "tap-world 1e39 0", "drag-screen 1 1 2 2 -1", "drag-screen 1 1 2 2 1e300",
-          "drag 1 1 2 2 nan"}) {
+         {"advance 1e300", "advance -1", "advance nan", "advance inf", "advance 40000000",
+          "frames 2147483648", "frames -1", "frames 1.5", "wait-wall -5", "wait-wall 1e300", "wait-wall nan",
+          "tap-screen nan 3", "tap-screen 1e39 3", "tap-world 1e39 0", "drag-screen 1 1 2 2 -1",
+          "drag-screen 1 1 2 2 1e300", "drag 1 1 2 2 nan"}) {
         SCOPED_TRACE(line);
         const int frames = Time::frameCount();
         const int64_t ticks = Clock::UtcNowTicks();

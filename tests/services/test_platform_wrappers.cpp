@@ -98,11 +98,11 @@ TEST(DesktopLanguage, ComesFromTheSystemLocale) {
         const char* lang;
         const char* code;
     } cases[] = {
-        {nullptr, nullptr, "ko_KR.UTF-8", "ko"},   {nullptr, nullptr, "ja_JP.UTF-8", "ja"},
-        {nullptr, nullptr, "en_GB.UTF-8", "en"},   {nullptr, nullptr, "fr_FR.UTF-8", "en"},
-        {nullptr, nullptr, "zh_TW", "en"},         {nullptr, nullptr, "C.UTF-8", "en"},
-        {nullptr, nullptr, nullptr, "en"},         {"ja_JP.UTF-8", "ko_KR.UTF-8", "en_US", "ja"},
-        {"", "ko_KR.UTF-8", "ja_JP.UTF-8", "ko"},  {nullptr, "", "ja_JP.UTF-8", "ja"},
+        {nullptr, nullptr, "ko_KR.UTF-8", "ko"},  {nullptr, nullptr, "ja_JP.UTF-8", "ja"},
+        {nullptr, nullptr, "en_GB.UTF-8", "en"},  {nullptr, nullptr, "fr_FR.UTF-8", "en"},
+        {nullptr, nullptr, "zh_TW", "en"},        {nullptr, nullptr, "C.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, "en"},        {"ja_JP.UTF-8", "ko_KR.UTF-8", "en_US", "ja"},
+        {"", "ko_KR.UTF-8", "ja_JP.UTF-8", "ko"}, {nullptr, "", "ja_JP.UTF-8", "ja"},
     };
     const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     std::optional<std::string> saved[3];
@@ -113,14 +113,18 @@ TEST(DesktopLanguage, ComesFromTheSystemLocale) {
         SCOPED_TRACE(c.code);
         const char* values[] = {c.all, c.messages, c.lang};
         for (int i = 0; i < 3; ++i)
-            if (values[i]) setenv(vars[i], values[i], 1);
-            else unsetenv(vars[i]);
+            if (values[i])
+                setenv(vars[i], values[i], 1);
+            else
+                unsetenv(vars[i]);
         engine::Device::SetSystemLanguage(engine::Device::LanguageFromEnvironment());
         EXPECT_EQ(game::DesktopLanguageCode(), c.code);
     }
     for (int i = 0; i < 3; ++i)
-        if (saved[i]) setenv(vars[i], saved[i]->c_str(), 1);
-        else unsetenv(vars[i]);
+        if (saved[i])
+            setenv(vars[i], saved[i]->c_str(), 1);
+        else
+            unsetenv(vars[i]);
     engine::Device::SetSystemLanguage(before);
 }
 

@@ -93,7 +93,8 @@ TEST(TutorialTargets, BoosterMenuWindowIsEightyUnitsLowerAndItsYesGrantsTheBoost
     // the menu's own action opens the booster pop-up.
     const auto window = g.host().ScreenRectOf(g.mask());
     ASSERT_TRUE(window);
-    const float shownBottom = std::min(window->y + window->height, static_cast<float>(engine::Screen::height()));
+    const float shownBottom =
+        std::min(window->y + window->height, static_cast<float>(engine::Screen::height()));
     ASSERT_GT(shownBottom - window->y, 10) << "the window shows";
     g.host().TapAt({window->x + window->width / 2, (window->y + shownBottom) / 2});
     auto* booster = game::GamePopup::Instance()->FindPopup<game::Popup_AdBooster>();

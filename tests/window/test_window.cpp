@@ -22,13 +22,13 @@
 #include "engine/frontend/sdl/Window.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/ScreenCapture.h"
-#include "engine/storage/SettingsStore.h"
 #include "engine/sprites/Camera.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/EventHandlers.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/CanvasScaler.h"
+#include "engine/widgets/EventHandlers.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Mask.h"
@@ -426,8 +426,8 @@ TEST_F(WindowTest, TheProgramShootsTheGameSceneFromTheCommandLine) {
     engine::SettingsStore::Close();
     auto run = [&](const std::string& name, int frames) {
         std::string cmd = "LSAN_OPTIONS=suppressions='" + suppressions + "' '" MF_APP_PATH "' --data-dir '" +
-                          dir_.path() + "' --clock 2026-12-31T10:00:00Z --screenshot '" + (dir_ / name) + "'" +
-                          (frames > 0 ? " --frames " + std::to_string(frames) : std::string()) + " >'" +
+                          dir_.path() + "' --clock 2026-12-31T10:00:00Z --screenshot '" + (dir_ / name) +
+                          "'" + (frames > 0 ? " --frames " + std::to_string(frames) : std::string()) + " >'" +
                           (dir_ / "out.txt") + "' 2>&1";
         auto start = std::chrono::steady_clock::now();
         int rc = std::system(cmd.c_str());

@@ -38,14 +38,6 @@ constexpr int kReadyFrames = 60 * 60;  // a screenshot waits this long for the g
 constexpr float kWheelStep = 60;
 constexpr int kWheelRestFrames = 6;
 
-void DropLastCodePoint(std::string& s) {
-    while (!s.empty()) {
-        unsigned char c = static_cast<unsigned char>(s.back());
-        s.pop_back();
-        if ((c & 0xC0) != 0x80) break;
-    }
-}
-
 // Everything one RunWindow owns, torn down in reverse.
 class WindowRun {
 public:
@@ -377,7 +369,8 @@ int WindowRun::Run() {
         ++drawn;
         if (shot && shotCounted == 0 && options_.ready && !options_.ready()) {
             if (++waited >= kReadyFrames) {
-                std::fprintf(stderr, "error: the game scene did not show within %d frames; no screenshot taken\n",
+                std::fprintf(stderr,
+                             "error: the game scene did not show within %d frames; no screenshot taken\n",
                              kReadyFrames);
                 rc = 1;
                 break;
