@@ -204,29 +204,6 @@ bool Host::Tap(const std::string& nameOrPath, std::string* why) {
     return true;
 }
 
-bool Host::ClickHandlersOf(const std::string& nameOrPath) {
-    GameObject* g = Find(nameOrPath);
-    if (!g) return false;
-    PointerEventData d;
-    if (auto c = ScreenCenterOf(g)) d.position = d.pressPosition = *c;
-    for (GameObject* o = g; o; o = o->parent()) {
-        std::vector<IPointerClickHandler*> handlers;
-        for (auto& c : o->Components()) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (auto* h = dynamic_cast<IPointerClickHandler*>(c.get()); h && b && b->enabled())
-                handlers.push_back(h);
-        }
-        if (handlers.empty()) continue;
-        d.pointerPress = o;
-        d.rawPointerPress = g;
-        d.clickCount = 1;
-        for (auto* h : handlers) h->OnPointerClick(d);
-        Frames(1);
-        return true;
-    }
-    return false;
-}
-
 void Host::TapScreen(Vec2 screen) {
     Input::QueuePointer({PointerPhase::Down, screen});
     Frames(1);

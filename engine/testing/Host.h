@@ -61,9 +61,6 @@ public:
     bool Tap(const std::string& nameOrPath, std::string* why = nullptr);
     // Where Tap would touch (top-left origin), after the same checks.
     std::optional<Vec2> TapPointOf(const std::string& nameOrPath, std::string* why = nullptr) const;
-    // Not a player's tap: runs the click handlers of an active object directly, wherever it is
-    // and whatever covers it, for tests of a hidden control's own handler.
-    bool ClickHandlersOf(const std::string& nameOrPath);
     void TapScreen(Vec2 screen);
     void TapAt(Vec2 topLeft) { TapScreen(FromTopLeft(topLeft)); }
     // False when the point lies outside the screen.
