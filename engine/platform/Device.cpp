@@ -22,17 +22,9 @@ constexpr bool kDebugBuild = true;
 constexpr bool kDebugBuild = false;
 #endif
 
-SystemLanguage LanguageFromEnvironment() {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (v && *v) return Device::LanguageFromLocale(v);
-    }
-    return SystemLanguage::English;
-}
-
 struct State {
     std::optional<bool> debugOverride;
-    SystemLanguage language = LanguageFromEnvironment();
+    SystemLanguage language = Device::LanguageFromEnvironment();
     NetworkReachability reachability = NetworkReachability::ViaLAN;
     std::string deviceId;  // "" until asked
     std::map<std::string, std::string> storedIds;  // by file name, once read
@@ -177,6 +169,14 @@ void Device::SetPlatform(const std::string& p) { Application::SetPlatform(p); }
 bool Device::isEditor() { return Application::isEditor(); }
 bool Device::isDebugBuild() { return S().debugOverride.value_or(kDebugBuild); }
 void Device::SetDebugBuild(std::optional<bool> overrideValue) { S().debugOverride = overrideValue; }
+
+SystemLanguage Device::LanguageFromEnvironment() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return LanguageFromLocale(v);
+    }
+    return SystemLanguage::English;
+}
 
 SystemLanguage Device::systemLanguage() { return S().language; }
 void Device::SetSystemLanguage(SystemLanguage lang) { S().language = lang; }

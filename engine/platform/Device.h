@@ -73,8 +73,10 @@ public:
     static bool isDebugBuild();
     static void SetDebugBuild(std::optional<bool> overrideValue);
 
-    // Default from LC_ALL, LC_MESSAGES or LANG.
+    // Default from LC_ALL, LC_MESSAGES or LANG (LanguageFromEnvironment, read at start).
     static SystemLanguage systemLanguage();
+    // The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty, as it reads now.
+    static SystemLanguage LanguageFromEnvironment();
     static std::string systemLanguageName() { return SystemLanguageName(systemLanguage()); }
     static void SetSystemLanguage(SystemLanguage lang);
     // "ko_KR.UTF-8" -> Korean, "zh_TW" -> ChineseTraditional, "C" or "" -> English.

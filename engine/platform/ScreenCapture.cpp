@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <ctime>
 #include <string_view>
 
 #include "engine/core/Input.h"
@@ -126,5 +128,17 @@ bool ScreenCapture::CaptureToFile(const std::string& path) {
 
 const std::vector<std::string>& ScreenCapture::Captures() { return S().captures; }
 void ScreenCapture::ClearCaptures() { S().captures.clear(); }
+
+std::string ScreenCapture::NewScreenshotPath(const std::string& dir) {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::string path = Files::Join(dir, std::string("screenshot-") + stamp + ".png");
+    for (int n = 2; Files::Exists(path); ++n)
+        path = Files::Join(dir, std::string("screenshot-") + stamp + "-" + std::to_string(n) + ".png");
+    return path;
+}
 
 }  // namespace engine

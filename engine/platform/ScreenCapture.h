@@ -17,6 +17,8 @@ public:
     // Paths asked for, in order (kept across a reboot).
     static const std::vector<std::string>& Captures();
     static void ClearCaptures();
+    // "screenshot-<local date and time>.png" in dir, numbered when that is taken already.
+    static std::string NewScreenshotPath(const std::string& dir);
 
     // 8-bit RGB pixels, rows top first.
     static std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>& rgb);

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 
 #include "engine/Engine.h"
@@ -15,9 +17,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Json.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/sprites/Camera.h"
+#include "engine/sprites/Physics.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/Inspect.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/EventHandlers.h"
+#include "engine/widgets/EventSystem.h"
 #include "engine/widgets/InputField.h"
 
 namespace engine::testing {
@@ -26,6 +34,34 @@ std::map<std::string, Host::PluginCommand>& PluginCommands() {
     static std::map<std::string, Host::PluginCommand> m;
     return m;
 }
+
+bool Within(GameObject* g, GameObject* root) {
+    for (; g; g = g->parent())
+        if (g == root) return true;
+    return false;
+}
+
+// The tap reaches the object itself, something of it, or what it is part of.
+bool Related(GameObject* hit, GameObject* target) { return Within(hit, target) || Within(target, hit); }
+
+bool IsWorldSurface(GameObject* g) {
+    for (auto& c : g->Components())
+        if (dynamic_cast<IWorldTouchSurface*>(c.get())) return true;
+    return false;
+}
+
+bool Inside(const Rect& view, Vec2 p) {
+    return p.x >= view.xMin() && p.x < view.xMax() && p.y >= view.yMin() && p.y < view.yMax();
+}
+
+std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+
+std::string Pixels(float v) {
+    std::ostringstream o;
+    o << std::round(v * 10) / 10;
+    return o.str();
+}
+
 }  // namespace
 
 Host::Host(HostOptions options) : options_(std::move(options)) {
@@ -97,6 +133,7 @@ void Host::Frames(int n) {
         } else {
             Clock::Advance(1.0 / 60);
         }
+        if (afterFrame_) afterFrame_();
         if (Application::QuitRequested()) {
             Application::ClearQuitRequest();
             EndRun(true);
@@ -104,23 +141,70 @@ void Host::Frames(int n) {
     }
 }
 
-void Host::Advance(double seconds) { Frames(static_cast<int>(std::llround(seconds * 60))); }
+void Host::Advance(double seconds) {
+    const double frames = std::round(seconds * 60);
+    if (!(frames >= 0 && frames <= std::numeric_limits<int>::max())) {
+        Log::Error("Host: cannot advance " + std::to_string(seconds) + " seconds");
+        return;
+    }
+    Frames(static_cast<int>(frames));
+}
 
 void Host::WaitWall(double seconds) { Clock::Advance(seconds); }
 
 GameObject* Host::Find(const std::string& nameOrPath) const {
     if (!running_) return nullptr;
-    return GameObject::FindGlobal(nameOrPath);
+    return FindObject(nameOrPath, true);
 }
 
 std::optional<Vec2> Host::ScreenPointOf(GameObject* obj) const { return ScreenCenterOf(obj); }
 
-bool Host::Tap(const std::string& nameOrPath) {
+std::optional<Rect> Host::ScreenRectOf(GameObject* obj) const { return testing::ScreenRectOf(obj); }
+
+std::optional<Rect> Host::ScreenRectOf(const std::string& nameOrPath) const {
     GameObject* g = Find(nameOrPath);
-    if (!g) return false;
-    auto p = ScreenPointOf(g);
-    if (!p) return false;
-    TapScreen(*p);
+    return g ? testing::ScreenRectOf(g) : std::nullopt;
+}
+
+std::optional<Vec2> Host::TapPointOf(const std::string& nameOrPath, std::string* why) const {
+    auto no = [&](const std::string& reason) -> std::optional<Vec2> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    const std::string name = Quoted(nameOrPath);
+    if (!running_) return no("the game is not running");
+    GameObject* g = Find(nameOrPath);
+    if (!g) return no(FindObject(nameOrPath, false) ? name + " is inactive" : "no object " + name);
+    auto centre = ScreenCenterOf(g);
+    auto view = ViewRectOf(g);
+    if (!centre || !view) return no(name + " is seen through no camera");
+    const Vec2 at = ToTopLeft(*centre);
+    if (!Inside(*view, at))
+        return no(name + " is off screen: its centre (" + Pixels(at.x) + ", " + Pixels(at.y) +
+                  ") is outside the " + std::to_string(Screen::width()) + " x " +
+                  std::to_string(Screen::height()) + " screen");
+    if (!EventSystem::enabled()) return no("taps are switched off (the event system is disabled)");
+    auto hits = EventSystem::RaycastAll(*centre);
+    GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
+    if (g->rectTransform() && FindCanvas(g)) {
+        if (!top) return no("nothing at " + name + " takes a tap");
+        if (!Related(top, g)) return no(name + " is covered by " + Quoted(top->Path()));
+        return at;
+    }
+    // A field object: the canvases first, then the field's own ray picking.
+    if (top && !IsWorldSurface(top)) return no(name + " is covered by " + Quoted(top->Path()));
+    Camera* cam = Camera::main();
+    RaycastHit hit;
+    if (!cam || !Physics::Raycast(cam->ScreenPointToRay(*centre), hit) || !hit.gameObject())
+        return no(name + " takes no tap: no collider under its centre");
+    if (!Related(hit.gameObject(), g)) return no(name + " is covered by " + Quoted(hit.gameObject()->Path()));
+    return at;
+}
+
+bool Host::Tap(const std::string& nameOrPath, std::string* why) {
+    auto at = TapPointOf(nameOrPath, why);
+    if (!at) return false;
+    TapAt(*at);
     return true;
 }
 
@@ -133,13 +217,14 @@ void Host::TapScreen(Vec2 screen) {
 
 bool Host::TapWorld(Vec3 world) {
     auto p = WorldToScreen(world);
-    if (!p) return false;
+    if (!p || !(p->x >= 0 && p->x < Screen::width() && p->y >= 0 && p->y < Screen::height())) return false;
     TapScreen(*p);
     return true;
 }
 
 void Host::Drag(Vec2 from, Vec2 to, double seconds) {
-    int steps = std::max(1, static_cast<int>(std::llround(seconds * 60)));
+    const double frames = std::round(seconds * 60);
+    int steps = frames >= 1 && frames <= std::numeric_limits<int>::max() ? static_cast<int>(frames) : 1;
     Input::QueuePointer({PointerPhase::Down, from});
     Frames(1);
     for (int i = 1; i <= steps; ++i) {
@@ -149,6 +234,37 @@ void Host::Drag(Vec2 from, Vec2 to, double seconds) {
     }
     Input::QueuePointer({PointerPhase::Up, to});
     Frames(1);
+}
+
+bool Host::Key(const std::string& name) {
+    InputField* typing = InputField::Focused();
+    if (name == "Escape") {
+        // The back key first closes the keyboard, keeping what was typed.
+        if (typing)
+            typing->SubmitText(typing->text());
+        else
+            Input::QueueKey(KeyCode::Escape);
+    } else if (name == "Backspace") {
+        if (typing) {
+            std::string t = typing->text();
+            DropLastCodePoint(t);
+            typing->SetText(t);
+        } else {
+            Input::QueueKey(KeyCode::Escape);
+        }
+    } else if (name == "F12") {
+        Input::QueueKey(KeyCode::F12);
+        ScreenCapture::CaptureToFile(ScreenCapture::NewScreenshotPath(Files::DataDirectory()));
+    } else if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+        if (typing)
+            typing->SetText(typing->text() + name);
+        else
+            Input::QueueKey(KeyCode::Other);
+    } else {
+        return false;
+    }
+    Frames(1);
+    return true;
 }
 
 void Host::Back() {
@@ -215,6 +331,13 @@ static OrderedJson DumpObject(GameObject* g) {
     OrderedJson o;
     o["name"] = g->name();
     o["active"] = g->activeSelf();
+    if (auto r = ScreenRectOf(g)) {
+        auto px = [](float v) { return std::round(static_cast<double>(v) * 100) / 100; };
+        o["rect"] = {px(r->x), px(r->y), px(r->width), px(r->height)};
+        auto c = ScreenCenterOf(g);
+        auto view = ViewRectOf(g);
+        o["onScreen"] = c && view && g->activeInHierarchy() && Inside(*view, ToTopLeft(*c));
+    }
     OrderedJson comps = OrderedJson::array();
     for (auto& c : g->Components()) comps.push_back(c->TypeName());
     o["components"] = comps;

@@ -52,4 +52,11 @@ public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+// Marks a raycast target that stands for the world behind the canvases: a press on it goes on
+// to the field's own ray picking, so it covers nothing on the field.
+class IWorldTouchSurface {
+public:
+    virtual ~IWorldTouchSurface() = default;
+};
+
 }  // namespace engine

@@ -122,4 +122,12 @@ void InputField::UpdateLabel() {
     if (Graphic* p = placeholder.get()) p->SetEnabled(text_.empty());
 }
 
+void DropLastCodePoint(std::string& s) {
+    while (!s.empty()) {
+        unsigned char c = static_cast<unsigned char>(s.back());
+        s.pop_back();
+        if ((c & 0xC0) != 0x80) break;
+    }
+}
+
 }  // namespace engine

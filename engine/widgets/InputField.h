@@ -43,4 +43,7 @@ private:
     std::string text_;
 };
 
+// Backspace on typed text: drops the last whole UTF-8 character.
+void DropLastCodePoint(std::string& text);
+
 }  // namespace engine

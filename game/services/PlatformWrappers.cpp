@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/platform/Device.h"
 #include "game/data/LocalizationManager.h"
 #include "game/services/Kes_GPGS.h"
-#include "game/services/Kes_Native.h"
 #include "game/services/Kes_Review.h"
 #include "game/services/Kes_SaveLoad.h"
 
@@ -24,9 +24,21 @@ void PlatformSettingsServices::Send_LoadData(SaveLoadCallback cb) {
     Kes_SaveLoad::Instance()->Send_LoadData(std::move(cb));
 }
 
+std::string DesktopLanguageCode() {
+    switch (engine::Device::systemLanguage()) {
+        case engine::SystemLanguage::Korean:
+            return "ko";
+        case engine::SystemLanguage::Japanese:
+            return "ja";
+        default:
+            return "en";
+    }
+}
+
 void RegisterPlatformWrappers() {
     ISettingsServices::Set(std::make_shared<PlatformSettingsServices>());
-    LocalizationManager::SetDeviceLanguageSource(&Kes_Native::getLocaleCode);
+    // The plug-in's own locale answer is fixed; on the desktop the device is the system's locale.
+    LocalizationManager::SetDeviceLanguageSource(&DesktopLanguageCode);
 }
 
 }  // namespace game

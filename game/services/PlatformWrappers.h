@@ -16,6 +16,10 @@ public:
     void Send_LoadData(SaveLoadCallback cb) override;
 };
 
+// The desktop device's language as the language choice reads it: "ko", "ja", or "en" for any
+// other system language.
+std::string DesktopLanguageCode();
+
 // Installs the wrappers for this run: the settings services and the device locale.
 void RegisterPlatformWrappers();
 

@@ -13,7 +13,8 @@ class FieldCameraControll;
 // a widget or a pop-up over the field takes the press instead.
 class FieldTouchArea : public engine::Behaviour,
                        public engine::IPointerDownHandler,
-                       public engine::IPointerUpHandler {
+                       public engine::IPointerUpHandler,
+                       public engine::IWorldTouchSurface {
 public:
     engine::Ref<FieldCameraControll> camera;
     void OnPointerDown(engine::PointerEventData& eventData) override;

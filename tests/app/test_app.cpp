@@ -1,5 +1,9 @@
 // The desktop program run as a player or a script would run it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,8 +15,10 @@
 #include <string>
 
 #include "engine/storage/SettingsStore.h"
+#include "engine/platform/Json.h"
 
 namespace fs = std::filesystem;
+extern char** environ;
 
 namespace {
 
@@ -21,11 +27,11 @@ struct AppRun {
     std::string out, err;
 };
 
-AppRun RunApp(const std::string& args) {
+AppRun RunApp(const std::string& args, const std::string& env = "") {
     fs::path dir = fs::temp_directory_path() / ("mf-app-" + std::to_string(getpid()));
     fs::create_directories(dir);
     std::string outFile = (dir / "out.txt").string(), errFile = (dir / "err.txt").string();
-    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + MF_APP_PATH + " " + args + " >" +
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " " + MF_APP_PATH + " " + args + " >" +
                       outFile + " 2>" + errFile + " </dev/null";
     int status = std::system(cmd.c_str());
     AppRun r;
@@ -39,6 +45,88 @@ AppRun RunApp(const std::string& args) {
     r.out = slurp(outFile);
     r.err = slurp(errFile);
     return r;
+}
+
+// The program with a pipe on each side, as a driver holds it: a line in, its answer out.
+class Driven {
+public:
+    explicit Driven(const std::vector<std::string>& args) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, in[0], 0);
+        posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+        posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclose(&fa, in[1]);
+        posix_spawn_file_actions_addclose(&fa, out[0]);
+        std::vector<std::string> all = {MF_APP_PATH};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("DISPLAY=", 0) != 0) env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid_, MF_APP_PATH, &fa, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&fa);
+        close(in[0]);
+        close(out[1]);
+        to_ = in[1];
+        from_ = out[0];
+    }
+    ~Driven() {
+        if (to_ >= 0) close(to_);
+        if (from_ >= 0) close(from_);
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool started() const { return pid_ > 0; }
+    void Send(const std::string& line) { (void)!write(to_, line.data(), line.size()); }
+    // Reads up to the end of one dump (its closing brace alone on a line); "" if the program
+    // ends first. The long wait is only a guard against a hang, not a measure.
+    std::string ReadDump() {
+        while (true) {
+            if (size_t end = buffer_.find("\n}\n"); end != std::string::npos) {
+                std::string doc = buffer_.substr(0, end + 3);
+                buffer_.erase(0, end + 3);
+                return doc;
+            }
+            pollfd p{from_, POLLIN, 0};
+            if (poll(&p, 1, 300000) <= 0) return "";
+            char buf[65536];
+            ssize_t n = read(from_, buf, sizeof buf);
+            if (n <= 0) return "";
+            buffer_.append(buf, static_cast<size_t>(n));
+        }
+    }
+    bool Running() { return waitpid(pid_, nullptr, WNOHANG) == 0; }
+    int Finish() {
+        close(to_);
+        to_ = -1;
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int to_ = -1, from_ = -1;
+    std::string buffer_;
+};
+
+// The screen rect of a root object in a dump.
+std::vector<float> RootRect(const std::string& dump, const std::string& name) {
+    engine::Json doc = engine::Json::parse(dump);
+    for (auto& o : doc["objects"])
+        if (o["name"] == name && o.contains("rect")) return o["rect"].get<std::vector<float>>();
+    return {};
 }
 
 struct AppTest : ::testing::Test {
@@ -156,4 +244,102 @@ TEST_F(AppTest, DebugMakesADesktopRunADebugBuildWithItsCheatButton) {
     EXPECT_EQ(on.code, 0) << on.err;
     AppRun off = RunApp(Common() + " --script " + Script("off.mf", "advance 3\nexpect-active Btn_Cheat off\n"));
     EXPECT_EQ(off.code, 0) << off.err;
+}
+
+// Each command runs as its line arrives: the driver reads a dump before it sends the next line.
+TEST_F(AppTest, StandardInputIsReadAndAnsweredLineByLine) {
+    Driven app({"--headless", "--data-dir", (dir / "data").string(), "--clock", "2026-12-31T10:00:00Z"});
+    ASSERT_TRUE(app.started());
+    app.Send("advance 3\ndump -\n");
+    std::string first = app.ReadDump();
+    ASSERT_FALSE(first.empty()) << "no dump before the input ended";
+    EXPECT_EQ(engine::Json::parse(first)["scene"], "GameScene");
+    EXPECT_TRUE(app.Running()) << "the program waits for the next line";
+    app.Send("store-set Driven yes\ndump -\n");
+    std::string second = app.ReadDump();
+    EXPECT_NE(second.find("\"Driven\""), std::string::npos);
+    EXPECT_EQ(app.Finish(), 0);
+}
+
+TEST_F(AppTest, SizeSetsTheHeadlessScreen) {
+    for (auto [args, w, h] : {std::tuple{"", 540.f, 960.f},
+                              {" --size 360x640", 360.f, 640.f},
+                              {" --size 720x1280", 720.f, 1280.f}}) {
+        SCOPED_TRACE(args);
+        std::string dump = (dir / "size.json").string();
+        AppRun r = RunApp(Common() + args + " --script " + Script("s.txt", "advance 3\ndump " + dump + "\n"));
+        ASSERT_EQ(r.code, 0) << r.err;
+        std::ifstream f(dump);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        EXPECT_EQ(RootRect(ss.str(), "GameUI"), (std::vector<float>{0, 0, w, h}));
+    }
+}
+
+// A wrong command line gets a clear answer and exit 2, never a silent run.
+TEST_F(AppTest, CommandLineMistakesAreNamed) {
+    const std::string script = Script("run.txt", "advance 1\n");
+    struct Case {
+        std::string args;
+        const char* says;
+    } cases[] = {
+        {"--frames abc", "--frames wants a whole number"},
+        {"--frames -3", "--frames wants a whole number"},
+        {"--frames 99999999999", "--frames wants a whole number"},
+        {"--headless --screenshot shot.png", "--screenshot draws the window"},
+        {"--headless --frames 10", "--frames counts window frames"},
+        {"--size 540", "--size wants WIDTHxHEIGHT"},
+        {"--size 0x960", "--size wants WIDTHxHEIGHT"},
+        {"--size 540x960x2", "--size wants WIDTHxHEIGHT"},
+        {"--lang klingon", "--lang wants a language code"},
+        {"--script " + script, "No display found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        AppRun r = RunApp(c.args + " --data-dir " + (dir / "data").string());
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+}
+
+// Letters of the scripts the game speaks, counted in UTF-8 text.
+int Hangul(const std::string& s) {
+    int n = 0;
+    for (size_t i = 0; i + 2 < s.size(); ++i) {
+        const unsigned char a = static_cast<unsigned char>(s[i]);
+        if (a >= 0xEA && a <= 0xED) ++n, i += 2;
+    }
+    return n;
+}
+int Kana(const std::string& s) {
+    int n = 0;
+    for (size_t i = 0; i + 2 < s.size(); ++i) {
+        const unsigned char a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
+        if (a == 0xE3 && (b == 0x81 || b == 0x82 || b == 0x83)) ++n, i += 2;
+    }
+    return n;
+}
+
+// A fresh game speaks the system locale's language, or the one --lang gives for the run.
+TEST_F(AppTest, TheLanguageIsTheLocalesOrTheCommandLines) {
+    struct Case {
+        const char* env;
+        const char* args;
+        const char* speaks;
+    } cases[] = {
+        {"LC_ALL= LC_MESSAGES= LANG=ko_KR.UTF-8", "", "ko"},
+        {"LC_ALL=ja_JP.UTF-8 LANG=ko_KR.UTF-8", "", "ja"},
+        {"LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8", "", "en"},
+        {"LC_ALL= LC_MESSAGES= LANG=ko_KR.UTF-8", " --lang en", "en"},
+        {"LC_ALL= LC_MESSAGES= LANG=C.UTF-8", " --lang ja", "ja"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.env) + c.args);
+        fs::remove_all(dir / "data");
+        AppRun r = RunApp(Common() + c.args + " --script " + Script("l.txt", "advance 3\ndump -\n"), c.env);
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string speaks = Hangul(r.out) > 20 ? "ko" : Kana(r.out) > 20 ? "ja" : "en";
+        EXPECT_EQ(speaks, c.speaks) << Hangul(r.out) << " hangul, " << Kana(r.out) << " kana";
+        EXPECT_EQ(r.out.find("\"LangCode\""), std::string::npos) << "the device's language is not stored";
+    }
 }

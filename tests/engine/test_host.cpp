@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +11,11 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/sprites/BoxCollider2D.h"
 #include "engine/sprites/Camera.h"
+#include "engine/sprites/MeshRenderer.h"
 #include "engine/sprites/Physics.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/Host.h"
@@ -44,6 +46,8 @@ public:
         Redraw();
     }
     void Update() override {
+        if (Input::GetKeyDown(KeyCode::Escape))
+            SettingsStore::SetInt("backs", SettingsStore::GetInt("backs") + 1);
         if (!Camera::main() || !Input::GetMouseButtonDown(0)) return;
         RaycastHit hit;
         if (Physics::Raycast(Camera::main()->ScreenPointToRay(Input::mousePosition()), hit))
@@ -67,6 +71,7 @@ void BuildCounterScene(Scene&) {
     auto* box = GameObject::Create("FieldBox");
     box->transform()->SetPosition({2, 2, 0});
     box->AddComponent<BoxCollider2D>()->size = {1, 1, 0};
+    box->AddComponent<MeshRenderer>()->size = {1, 1};
 
     auto* canvasGo = GameObject::CreateUI("Canvas");
     auto* canvas = canvasGo->AddComponent<Canvas>();
@@ -82,6 +87,16 @@ void BuildCounterScene(Scene&) {
     auto* labelGo = GameObject::CreateUI("Label", btnGo);
     game->label = labelGo->AddComponent<Text>();
 
+    // Two slots of one name, told apart by their place among the siblings.
+    for (int i = 0; i < 2; ++i) {
+        auto* slot = GameObject::CreateUI("Slot", canvasGo);
+        slot->rectTransform()->SetAnchoredPosition({-200.f + 400 * i, -300});
+        slot->rectTransform()->SetSizeDelta({100, 100});
+        slot->AddComponent<Image>();
+        slot->AddComponent<Button>()->onClick.AddListener(
+            [i] { SettingsStore::SetString("slot", std::to_string(i)); });
+    }
+
     auto* cover = GameObject::CreateUI("Cover", canvasGo);
     cover->rectTransform()->SetAnchors({0, 0}, {1, 1});
     cover->rectTransform()->SetSizeDelta({0, 0});
@@ -89,8 +104,10 @@ void BuildCounterScene(Scene&) {
     cover->SetActive(false);
 }
 
-HostOptions CounterOptions(const std::string& dir = "") {
+HostOptions CounterOptions(const std::string& dir = "", int width = 640, int height = 1136) {
     HostOptions o;
+    o.screenWidth = width;
+    o.screenHeight = height;
     o.dataDir = dir;
     o.clockTicks = Clock::TicksFromCivil(2026, 12, 31, 9, 0, 0);
     o.boot = [] {
@@ -111,9 +128,15 @@ TEST(Host, TapsGoThroughTheHitTestAndCoversBlockThem) {
     EXPECT_EQ(host.SpriteName("Button"), "btn_green");
 
     host.Find("Canvas")->Find("Cover")->SetActive(true);
-    ASSERT_TRUE(host.Tap("Button"));  // the tap lands on the cover
+    std::string why;
+    EXPECT_FALSE(host.Tap("Button", &why));
+    EXPECT_EQ(why, "'Button' is covered by 'Canvas/Cover'");
+    // A finger at the button's place taps the cover.
+    host.TapAt(*host.TapPointOf("Canvas/Cover"));
     EXPECT_EQ(host.Text("Label"), "Taps 1");
-    EXPECT_FALSE(host.Tap("NoSuchThing"));
+    EXPECT_FALSE(host.Tap("NoSuchThing", &why));
+    EXPECT_EQ(why, "no object 'NoSuchThing'");
+    host.Find("Canvas")->Find("Cover")->SetActive(false);
 
     ASSERT_TRUE(host.TapWorld({2, 2, 0}));
     EXPECT_EQ(SettingsStore::GetString("field"), "FieldBox");
@@ -212,4 +235,151 @@ TEST(Host, ScriptPreparesASavedGameWhileTheGameIsStopped) {
         EXPECT_EQ(engine::testing::RunScript(host, line, err), 2) << line;
         EXPECT_EQ(SettingsStore::GetInt("taps"), 7) << line;
     }
+}
+
+// A tap that a finger could not make fails and says why, from C++ and from a script alike.
+TEST(Host, ATapOfAnObjectOutOfReachFailsSayingWhy) {
+    Host host(CounterOptions());
+    host.Boot();
+    GameObject* button = host.Find("Canvas/Button");
+    GameObject* cover = GameObject::FindGlobal("Canvas")->Find("Cover");
+    GameObject* box = host.Find("FieldBox");
+    struct Case {
+        const char* target;
+        std::function<void(bool on)> set;
+        const char* reason;
+    } cases[] = {
+        {"Button", [&](bool on) { button->SetActive(!on); }, "'Button' is inactive"},
+        {"Canvas/Button",
+         [&](bool on) {
+             button->rectTransform()->SetAnchoredPosition({0, on ? 700.f : 0.f});
+         },
+         "'Canvas/Button' is off screen: its centre (320, -132) is outside the 640 x 1136 screen"},
+        {"Button", [&](bool on) { cover->SetActive(on); }, "'Button' is covered by 'Canvas/Cover'"},
+        {"FieldBox", [&](bool on) { cover->SetActive(on); }, "'FieldBox' is covered by 'Canvas/Cover'"},
+        {"FieldBox",
+         [&](bool on) {
+             box->transform()->SetPosition({on ? 4.f : 2.f, 2, 0});
+         },
+         "'FieldBox' is off screen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        c.set(true);
+        std::string why, err;
+        EXPECT_FALSE(host.Tap(c.target, &why));
+        EXPECT_EQ(why.rfind(c.reason, 0), 0u) << why;
+        EXPECT_EQ(engine::testing::RunScript(host, std::string("tap ") + c.target + "\n", err), 1);
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        c.set(false);
+        EXPECT_TRUE(host.Tap(c.target, &why)) << why;
+    }
+    EXPECT_EQ(host.Text("Label"), "Taps 3") << "only the taps in reach counted";
+    std::string err;
+    EXPECT_EQ(engine::testing::RunScript(host, "tap-screen 640 10\ntap-screen -1 10\n", err), 1);
+    EXPECT_NE(err.find("line 2: tap-screen: (-1, 10) is outside the 640 x 1136 screen"), std::string::npos)
+        << err;
+}
+
+TEST(Host, SameNamedSiblingsArePickedByTheirPlace) {
+    Host host(CounterOptions());
+    host.Boot();
+    std::string err;
+    EXPECT_EQ(engine::testing::RunScript(host, "tap Canvas/Slot[1]\nexpect-active Slot[1] on\n", err), 0)
+        << err;
+    EXPECT_EQ(SettingsStore::GetString("slot"), "1");
+    ASSERT_TRUE(host.Tap("Slot[0]"));
+    EXPECT_EQ(SettingsStore::GetString("slot"), "0");
+    EXPECT_NE(host.Find("Canvas/Slot[0]"), host.Find("Canvas/Slot[1]"));
+    EXPECT_EQ(host.Find("Canvas/Slot"), host.Find("Canvas/Slot[0]"));
+    std::string why;
+    EXPECT_FALSE(host.Tap("Canvas/Slot[2]", &why));
+    EXPECT_EQ(why, "no object 'Canvas/Slot[2]'");
+
+    // The index counts hidden siblings too; a plain name finds the shown one.
+    host.Find("Canvas/Slot[0]")->SetActive(false);
+    EXPECT_FALSE(host.Tap("Canvas/Slot[0]", &why));
+    EXPECT_EQ(why, "'Canvas/Slot[0]' is inactive");
+    ASSERT_TRUE(host.Tap("Canvas/Slot"));
+    EXPECT_EQ(SettingsStore::GetString("slot"), "1");
+}
+
+// What the dump says is where a finger lands: tap-screen at a rect's centre is a click on it.
+TEST(Host, DumpRectsAreWhereTapScreenLandsAndFollowTheScreenSize) {
+    auto rectsAt = [](int w, int h, std::map<std::string, Rect>& rects) {
+        Host host(CounterOptions("", w, h));
+        host.Boot();
+        std::string err, out;
+        EXPECT_EQ(engine::testing::RunScript(host, "dump -\n", err, &out), 0) << err;
+        Json doc = Json::parse(out);
+        std::function<void(const Json&, const std::string&)> walk = [&](const Json& o,
+                                                                        const std::string& at) {
+            std::string path =
+                at.empty() ? o["name"].get<std::string>() : at + "/" + o["name"].get<std::string>();
+            if (o.contains("rect")) {
+                auto r = o["rect"];
+                rects[path] = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+                EXPECT_EQ(o["onScreen"].get<bool>(), path != "Canvas/Cover") << path;
+            }
+            if (o.contains("children"))
+                for (auto& c : o["children"]) walk(c, path);
+        };
+        for (auto& r : doc["objects"]) walk(r, "");
+        for (const char* target : {"Canvas/Button", "FieldBox"}) {
+            SCOPED_TRACE(target);
+            ASSERT_TRUE(rects.count(target));
+            Vec2 c = rects[target].center();
+            std::string line = "tap-screen " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n";
+            EXPECT_EQ(engine::testing::RunScript(host, line, err), 0) << err;
+        }
+        EXPECT_EQ(host.Text("Label"), "Taps 1");
+        EXPECT_EQ(SettingsStore::GetString("field"), "FieldBox");
+    };
+    std::map<std::string, Rect> full, half;
+    rectsAt(640, 1136, full);
+    rectsAt(320, 568, half);
+    for (const char* path : {"Canvas/Button", "FieldBox", "Canvas"}) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(full.count(path) && half.count(path));
+        EXPECT_NEAR(half[path].x * 2, full[path].x, 0.1);
+        EXPECT_NEAR(half[path].y * 2, full[path].y, 0.1);
+        EXPECT_NEAR(half[path].width * 2, full[path].width, 0.1);
+        EXPECT_NEAR(half[path].height * 2, full[path].height, 0.1);
+    }
+    // The field box sits 2 units right of and above the centre, at 100 pixels a unit.
+    EXPECT_NEAR(full["FieldBox"].x, 470, 0.1);
+    EXPECT_NEAR(full["FieldBox"].y, 318, 0.1);
+    EXPECT_NEAR(full["FieldBox"].width, 100, 0.1);
+}
+
+TEST(Host, ScriptNumbersThatDoNotFitAreScriptErrors) {
+    Host host(CounterOptions());
+    host.Boot();
+    for (const char* line :
+         {"advance 1e300", "advance -1", "advance nan", "advance inf", "advance 40000000",
+          "frames 2147483648", "frames -1", "frames 1.5", "wait-wall -5", "wait-wall 1e300", "wait-wall nan",
+          "tap-screen nan 3", "tap-screen 1e39 3", "tap-world 1e39 0", "drag-screen 1 1 2 2 -1",
+          "drag-screen 1 1 2 2 1e300", "drag 1 1 2 2 nan"}) {
+        SCOPED_TRACE(line);
+        const int frames = Time::frameCount();
+        const int64_t ticks = Clock::UtcNowTicks();
+        std::string err;
+        EXPECT_EQ(engine::testing::RunScript(host, std::string(line) + "\n", err), 2);
+        EXPECT_NE(err.find("line 1: script error"), std::string::npos) << err;
+        EXPECT_EQ(Time::frameCount(), frames);
+        EXPECT_EQ(Clock::UtcNowTicks(), ticks);
+    }
+}
+
+TEST(Host, KeysReachTheGameAsTheWindowSendsThem) {
+    Host host(CounterOptions());
+    host.Boot();
+    std::string err;
+    EXPECT_EQ(engine::testing::RunScript(host, "key Escape\nkey Backspace\nkey q\n", err), 0) << err;
+    EXPECT_EQ(SettingsStore::GetInt("backs"), 2) << "Backspace is the back key too when nothing is typed";
+    ASSERT_TRUE(host.Key("F12"));
+    EXPECT_EQ(engine::ScreenCapture::Captures().size(), 1u);
+    EXPECT_EQ(engine::ScreenCapture::Captures().back().rfind(host.dataDir() + "/screenshot-", 0), 0u);
+    engine::ScreenCapture::ClearCaptures();
+    EXPECT_EQ(engine::testing::RunScript(host, "key F13\n", err), 2);
 }

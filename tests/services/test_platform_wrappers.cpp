@@ -90,6 +90,44 @@ TEST_F(PlatformWrappers, TheLocaleIsJapaneseAndSaysSo) {
     EXPECT_EQ(services_test::Exactly(log, "cur Locale is ja"), 1);
 }
 
+// The desktop device's language is the system locale's, read as LC_ALL, LC_MESSAGES, LANG.
+TEST(DesktopLanguage, ComesFromTheSystemLocale) {
+    struct Case {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        const char* code;
+    } cases[] = {
+        {nullptr, nullptr, "ko_KR.UTF-8", "ko"},  {nullptr, nullptr, "ja_JP.UTF-8", "ja"},
+        {nullptr, nullptr, "en_GB.UTF-8", "en"},  {nullptr, nullptr, "fr_FR.UTF-8", "en"},
+        {nullptr, nullptr, "zh_TW", "en"},        {nullptr, nullptr, "C.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, "en"},        {"ja_JP.UTF-8", "ko_KR.UTF-8", "en_US", "ja"},
+        {"", "ko_KR.UTF-8", "ja_JP.UTF-8", "ko"}, {nullptr, "", "ja_JP.UTF-8", "ja"},
+    };
+    const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::optional<std::string> saved[3];
+    for (int i = 0; i < 3; ++i)
+        if (const char* v = std::getenv(vars[i])) saved[i] = v;
+    const engine::SystemLanguage before = engine::Device::systemLanguage();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const char* values[] = {c.all, c.messages, c.lang};
+        for (int i = 0; i < 3; ++i)
+            if (values[i])
+                setenv(vars[i], values[i], 1);
+            else
+                unsetenv(vars[i]);
+        engine::Device::SetSystemLanguage(engine::Device::LanguageFromEnvironment());
+        EXPECT_EQ(game::DesktopLanguageCode(), c.code);
+    }
+    for (int i = 0; i < 3; ++i)
+        if (saved[i])
+            setenv(vars[i], saved[i]->c_str(), 1);
+        else
+            unsetenv(vars[i]);
+    engine::Device::SetSystemLanguage(before);
+}
+
 TEST_F(PlatformWrappers, EveryKindIsScheduledUnderItsOwnIdOnTheChannelOfItsType) {
     game::Kes_LocalPush::Init();
     ASSERT_TRUE(engine::Notifications::Channel("high_id"));
@@ -127,12 +165,14 @@ struct DebugBuild {
 TEST(PlatformWrappersInGame, TheSettingsPopupsReachTheWrappers) {
     DebugBuild debug;
     world_test::Assets assets;
-    engine::LogCapture log;
-    world_test::Game g;
+    world_test::GameOptions korean;
+    korean.deviceLanguage = engine::SystemLanguage::Korean;
+    world_test::Game g(korean);
     g.WaitLoading();
     EXPECT_NE(dynamic_cast<game::PlatformSettingsServices*>(&game::ISettingsServices::Get()), nullptr);
-    EXPECT_GE(log.Count("cur Locale is ja"), 1) << "no language was chosen";
-    EXPECT_EQ(game::LocalizationManager::Instance().GetLanguage(), "ja");
+    // A fresh game speaks the device's language and leaves the choice unstored.
+    EXPECT_EQ(game::LocalizationManager::Instance().GetLanguage(), "ko");
+    EXPECT_FALSE(engine::SettingsStore::HasKey("LangCode"));
 
     auto* popups = game::GamePopup::Instance();
     popups->ShowPopup_Setting();

@@ -1,9 +1,11 @@
 // Where the tutorial's focus window goes, and what a tap into it does, on the real game (fresh save).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/sprites/Camera.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
@@ -88,7 +90,14 @@ TEST(TutorialTargets, BoosterMenuWindowIsEightyUnitsLowerAndItsYesGrantsTheBoost
     ExpectNear(g.maskSize(), {menuSize.x + 50, menuSize.y + 50});
     const engine::Vec2 at = g.screenOf(menu);
     ExpectNear(g.screenOf(g.mask()), {at.x, at.y - 80 * g.scale()});
-    ASSERT_TRUE(g.host().Tap("Tuto_Mask"));  // the menu's own action opens the booster pop-up
+    // The window may run past the bottom edge: a finger taps the part of it that shows, where
+    // the menu's own action opens the booster pop-up.
+    const auto window = g.host().ScreenRectOf(g.mask());
+    ASSERT_TRUE(window);
+    const float shownBottom =
+        std::min(window->y + window->height, static_cast<float>(engine::Screen::height()));
+    ASSERT_GT(shownBottom - window->y, 10) << "the window shows";
+    g.host().TapAt({window->x + window->width / 2, (window->y + shownBottom) / 2});
     auto* booster = game::GamePopup::Instance()->FindPopup<game::Popup_AdBooster>();
     ASSERT_NE(booster, nullptr);
     EXPECT_EQ(g.tuto().GetStep(), 3);

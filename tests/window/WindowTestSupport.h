@@ -137,6 +137,12 @@ public:
         button_(dpy_, 1, press ? 1 : 0, 0);
         sync_(dpy_, 0);
     }
+    // One notch of the wheel: X buttons 4 (away from the player) and 5 (towards).
+    void Wheel(bool away) {
+        button_(dpy_, away ? 4 : 5, 1, 0);
+        button_(dpy_, away ? 4 : 5, 0, 0);
+        sync_(dpy_, 0);
+    }
     void Key(unsigned long keysym) {
         unsigned char code = keycode_(dpy_, keysym);
         key_(dpy_, code, 1, 0);

@@ -22,12 +22,13 @@
 #include "engine/frontend/sdl/Window.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/ScreenCapture.h"
-#include "engine/storage/SettingsStore.h"
 #include "engine/sprites/Camera.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/CanvasScaler.h"
+#include "engine/widgets/EventHandlers.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Mask.h"
@@ -51,6 +52,9 @@ const Rgb kBackgroundRgb{26, 51, 77};
 // What the scene's behaviours saw, read by the tests after the run.
 struct Seen {
     int clicks = 0;
+    int drags = 0;
+    float dragged = 0;  // pixels, up positive
+    bool dragEnded = false;
     int backKeys = 0;
     bool quitNotice = false;
     int quitAtFrame = 0;  // the game asks to quit on this frame (0: never)
@@ -68,6 +72,14 @@ public:
 
 private:
     int frames_ = 0;
+};
+
+// A surface that adds up the drags it gets.
+class DragProbe : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    void OnBeginDrag(PointerEventData&) override { ++g_seen.drags; }
+    void OnDrag(PointerEventData& d) override { g_seen.dragged += d.delta.y; }
+    void OnEndDrag(PointerEventData&) override { g_seen.dragEnded = true; }
 };
 
 class Spin : public Behaviour {
@@ -398,8 +410,9 @@ TEST_F(WindowTest, MissingFontIsAnErrorBeforeTheGameBoots) {
     EXPECT_NE(err.find("none.ttc"), std::string::npos) << err;
 }
 
-// The program itself, game and all, as `--screenshot FILE --frames N` runs it. Two runs of
-// different lengths give the game scene's own frame time, the start-up taken out.
+// The program itself, game and all, as `--screenshot FILE --frames N` runs it (N counted from
+// the first frame the game scene shows). Two runs of different lengths give the game scene's
+// own frame time, the start-up taken out.
 TEST_F(WindowTest, TheProgramShootsTheGameSceneFromTheCommandLine) {
     if (!Files::Exists(MF_APP_PATH)) GTEST_SKIP() << "the program is not built: " << MF_APP_PATH;
     // SDL's D-Bus connection again, this time in the program under test.
@@ -414,28 +427,19 @@ TEST_F(WindowTest, TheProgramShootsTheGameSceneFromTheCommandLine) {
     auto run = [&](const std::string& name, int frames) {
         std::string cmd = "LSAN_OPTIONS=suppressions='" + suppressions + "' '" MF_APP_PATH "' --data-dir '" +
                           dir_.path() + "' --clock 2026-12-31T10:00:00Z --screenshot '" + (dir_ / name) +
-                          "' --frames " + std::to_string(frames) + " >'" + (dir_ / "out.txt") + "' 2>&1";
+                          "'" + (frames > 0 ? " --frames " + std::to_string(frames) : std::string()) + " >'" +
+                          (dir_ / "out.txt") + "' 2>&1";
         auto start = std::chrono::steady_clock::now();
         int rc = std::system(cmd.c_str());
         double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return std::pair{rc, s};
     };
-    auto [shortRc, shortSeconds] = run("short.png", 100);
+    // Without --frames the picture is taken on the first frame the game scene shows.
+    auto [shortRc, shortSeconds] = run("short.png", 0);
     auto [rc, seconds] = run("game.png", 400);
     ASSERT_EQ(shortRc, 0) << Files::ReadText(dir_ / "out.txt").value_or("");
     ASSERT_EQ(rc, 0) << Files::ReadText(dir_ / "out.txt").value_or("");
 
-    auto shot = Picture::Load(dir_ / "game.png");
-    ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->w(), 540);
-    EXPECT_EQ(shot->h(), 960);
-    std::set<int> colours;
-    for (int y = 0; y < shot->h(); y += 4)
-        for (int x = 0; x < shot->w(); x += 4) {
-            Rgb p = shot->At(x, y);
-            colours.insert(p.r << 16 | p.g << 8 | p.b);
-        }
-    EXPECT_GT(colours.size(), 30u) << "one flat picture";
     // The top bar's gem counter shows the gem picture itself: the picture's own colours fill
     // the bar's corner, and the box tinted from the sprite's name is gone.
     auto gemPng = Picture::Load(std::string(MF_ASSETS_DIR) + "/Atlas/Atlas_GameUI/icon_gem@2x.png");
@@ -451,18 +455,32 @@ TEST_F(WindowTest, TheProgramShootsTheGameSceneFromTheCommandLine) {
     Color tint = frontend::Painter::TintOf("icon_gem");
     Rgb box{static_cast<int>(std::lround(tint.r * 255)), static_cast<int>(std::lround(tint.g * 255)),
             static_cast<int>(std::lround(tint.b * 255))};
-    int gemPixels = 0, boxPixels = 0;
-    for (int y = shot->h() * 3 / 4; y < shot->h(); ++y)
-        for (int x = 0; x < shot->w() / 3; ++x) {
-            Rgb p = shot->At(x, y);
-            if (p.r + p.g + p.b > 360 && gemColours.count(key(p))) ++gemPixels;
-            if (Near(p, box, 3)) ++boxPixels;
-        }
-    RecordProperty("gem_pixels", gemPixels);
-    EXPECT_GT(gemPixels, 300) << "the gem picture is not in the top bar's corner";
-    EXPECT_LT(boxPixels, 50) << "the gem is drawn as a named box";
+    for (const char* name : {"short.png", "game.png"}) {
+        SCOPED_TRACE(name);
+        auto shot = Picture::Load(dir_ / name);
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->w(), 540);
+        EXPECT_EQ(shot->h(), 960);
+        std::set<int> colours;
+        for (int y = 0; y < shot->h(); y += 4)
+            for (int x = 0; x < shot->w(); x += 4) {
+                Rgb p = shot->At(x, y);
+                colours.insert(p.r << 16 | p.g << 8 | p.b);
+            }
+        EXPECT_GT(colours.size(), 30u) << "one flat picture";
+        int gemPixels = 0, boxPixels = 0;
+        for (int y = shot->h() * 3 / 4; y < shot->h(); ++y)
+            for (int x = 0; x < shot->w() / 3; ++x) {
+                Rgb p = shot->At(x, y);
+                if (p.r + p.g + p.b > 360 && gemColours.count(key(p))) ++gemPixels;
+                if (Near(p, box, 3)) ++boxPixels;
+            }
+        RecordProperty(std::string("gem_pixels_") + name, gemPixels);
+        EXPECT_GT(gemPixels, 300) << "the gem picture is not in the top bar's corner";
+        EXPECT_LT(boxPixels, 50) << "the gem is drawn as a named box";
+    }
 
-    double fps = 300 / std::max(1e-3, seconds - shortSeconds);
+    double fps = 399 / std::max(1e-3, seconds - shortSeconds);
     RecordProperty("game_fps", std::to_string(fps));
     std::printf(
         "game scene (540x960, software renderer, frames as fast as they come): %.1f frames/s, "
@@ -560,6 +578,33 @@ TEST_F(WindowTest, RealPointerAndKeysReachTheGame) {
         if (e.path().filename().string().rfind("screenshot-", 0) == 0 && e.path().extension() == ".png")
             ++shots;
     EXPECT_EQ(shots, 1) << "F12 saves one screenshot into the data directory";
+}
+
+// The wheel scrolls as a finger would drag: turned away from the player it shows what is
+// above, as a drag downwards does.
+TEST_F(WindowTest, TheMouseWheelDragsWhatIsUnderThePointer) {
+    windowtest::FakeInput input;
+    if (!input.Open(server_->display())) GTEST_SKIP() << "no XTest (libxtst6) to fake input with";
+    auto w = Options([](GameObject* c) {
+        auto* surface = Img("Surface", c, {0, 0}, {640, 1136}, {0.3f, 0.3f, 0.3f, 1});
+        surface->gameObject()->AddComponent<DragProbe>();
+    });
+    w.maxSeconds = 20;
+    float afterAway = 0;
+    w.onFrame = [&](const frontend::WindowFrame& f) {
+        if (f.frame == 2) input.MoveTo(f.windowX + f.width / 2, f.windowY + f.height / 2);
+        if (f.frame == 4)
+            for (int i = 0; i < 3; ++i) input.Wheel(true);
+        if (f.frame == 30) afterAway = g_seen.dragged;
+        if (f.frame == 32) input.Wheel(false);
+        return f.frame < 60;
+    };
+    ASSERT_EQ(frontend::RunWindow(w), 0);
+    EXPECT_EQ(g_seen.drags, 2) << "each turn of the wheel is one drag";
+    EXPECT_TRUE(g_seen.dragEnded) << "the drag is let go once the wheel rests";
+    EXPECT_LT(afterAway, -100) << "three notches away drag downwards";
+    EXPECT_GT(g_seen.dragged, afterAway + 30) << "a notch towards drags back up";
+    EXPECT_EQ(g_seen.clicks, 0);
 }
 
 TEST_F(WindowTest, ResizingTheWindowResizesTheScreen) {

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Json.h"
 #include "engine/sprites/BoxCollider2D.h"
 #include "engine/storage/Files.h"
@@ -24,11 +25,11 @@
 #include "engine/widgets/Button.h"
 #include "game/data/GameManager.h"
 #include "game/data/UserData.h"
-#include "game/ui/TutorialManager.h"
 #include "game/data/UserStageData.h"
 #include "game/meta/Popup_CardUpAni.h"
 #include "game/meta/Popup_NewCard.h"
 #include "game/ui/GamePopup.h"
+#include "game/ui/TutorialManager.h"
 #include "game/world/Boot.h"
 #include "game/world/GameField.h"
 #include "game/world/GameScene.h"
@@ -187,6 +188,9 @@ struct GameOptions {
     // Tests of the game itself start from a saved game whose tutorials are all finished, so the
     // overlay takes no tap; the tutorial's own tests turn this off.
     bool tutorialsDone = true;
+    // The device's language while the game lives: Japanese, whatever the machine's locale, so
+    // texts (and how long they take to type) are the same everywhere. Unset: left as it is.
+    std::optional<engine::SystemLanguage> deviceLanguage = engine::SystemLanguage::Japanese;
 
     static GameOptions At(std::string iso) {
         GameOptions o;
@@ -200,6 +204,7 @@ public:
     explicit Game(bool throughSplash = false, std::function<void()> beforeBoot = nullptr)
         : Game(MakeOptions(throughSplash, std::move(beforeBoot))) {}
     explicit Game(GameOptions options) {
+        if (options.deviceLanguage) engine::Device::SetSystemLanguage(*options.deviceLanguage);
         const bool throughSplash = options.throughSplash;
         std::function<void()> beforeBoot = std::move(options.beforeBoot);
         if (options.tutorialsDone)
@@ -222,6 +227,13 @@ public:
         host_.emplace(o);
         host_->Boot();
     }
+
+    ~Game() {
+        host_.reset();
+        engine::Device::SetSystemLanguage(language_);
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     engine::testing::Host& host() { return *host_; }
     game::GameScene* scene() const { return game::GameScene::Instance(); }
@@ -309,6 +321,7 @@ private:
         o.beforeBoot = std::move(beforeBoot);
         return o;
     }
+    engine::SystemLanguage language_ = engine::Device::systemLanguage();
     int64_t clock_ = 0;
     bool loadingWaited_ = false;
     std::optional<engine::testing::Host> host_;

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -31,14 +32,11 @@ namespace engine::frontend {
 namespace {
 
 constexpr float kMaxDelta = 1.f / 3;  // a stall (a drag of the window, a breakpoint) is not a leap
-
-void DropLastCodePoint(std::string& s) {
-    while (!s.empty()) {
-        unsigned char c = static_cast<unsigned char>(s.back());
-        s.pop_back();
-        if ((c & 0xC0) != 0x80) break;
-    }
-}
+constexpr int kReadyFrames = 60 * 60;  // a screenshot waits this long for the game to get ready
+// The mouse wheel scrolls as a drag would: each notch moves a pointer held down where the
+// mouse is by this many window pixels; it lifts once the wheel has rested a few frames.
+constexpr float kWheelStep = 60;
+constexpr int kWheelRestFrames = 6;
 
 // Everything one RunWindow owns, torn down in reverse.
 class WindowRun {
@@ -50,11 +48,13 @@ public:
 private:
     bool Start(std::string& error);
     void HandleEvent(const SDL_Event& e);
-    void Pointer(PointerPhase phase, int x, int y);
+    void Pointer(PointerPhase phase, float x, float y);
+    void Wheel(int notches);
+    void StepWheel();
+    int RunScript();
     void SyncTyping();
     void DrawFrame();
     bool SaveFrame(const std::string& path);
-    std::string ScreenshotPath() const;
     void Finish();
 
     WindowOptions options_;
@@ -67,6 +67,10 @@ private:
     SdlAudio* audio_ = nullptr;  // owned by Audio once plugged in
     int width_ = 0, height_ = 0;
     bool quit_ = false, pointerDown_ = false, screenshotKey_ = false;
+    // The drag a wheel turn stands for, in window pixels.
+    bool wheelDrag_ = false, wheelDownSent_ = false;
+    float wheelX_ = 0, wheelY_ = 0, wheelPending_ = 0;
+    int wheelRest_ = 0;
     InputField* typingInto_ = nullptr;
     std::string typed_;
     double drawMs_ = 0, listMs_ = 0;
@@ -156,7 +160,7 @@ bool WindowRun::Start(std::string& error) {
     return true;
 }
 
-void WindowRun::Pointer(PointerPhase phase, int x, int y) {
+void WindowRun::Pointer(PointerPhase phase, float x, float y) {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     float sx = static_cast<float>(width_) / std::max(1, ww),
@@ -186,8 +190,15 @@ void WindowRun::HandleEvent(const SDL_Event& e) {
         case SDL_APP_DIDENTERFOREGROUND:
             host_->Resume();
             break;
+        case SDL_MOUSEWHEEL:
+            Wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && !pointerDown_) {
+                if (wheelDrag_) {  // a click ends the wheel's drag first
+                    Pointer(PointerPhase::Up, wheelX_, wheelY_);
+                    wheelDrag_ = false;
+                }
                 pointerDown_ = true;
                 Pointer(PointerPhase::Down, e.button.x, e.button.y);
             }
@@ -252,6 +263,38 @@ void WindowRun::HandleEvent(const SDL_Event& e) {
     }
 }
 
+void WindowRun::Wheel(int notches) {
+    if (pointerDown_ || notches == 0) return;
+    if (!wheelDrag_) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        wheelX_ = static_cast<float>(x);
+        wheelY_ = static_cast<float>(y);
+        wheelDrag_ = true;
+        wheelDownSent_ = false;
+        wheelPending_ = 0;
+    }
+    // The wheel turned away from the player shows what is above: the finger moves down.
+    wheelPending_ += static_cast<float>(notches) * kWheelStep;
+    wheelRest_ = 0;
+}
+
+// Once a frame: the press, then one move a frame, so the field reads each step as a drag.
+void WindowRun::StepWheel() {
+    if (!wheelDrag_) return;
+    if (!wheelDownSent_) {
+        Pointer(PointerPhase::Down, wheelX_, wheelY_);
+        wheelDownSent_ = true;
+    } else if (wheelPending_ != 0) {
+        wheelY_ += wheelPending_;
+        wheelPending_ = 0;
+        Pointer(PointerPhase::Move, wheelX_, wheelY_);
+    } else if (++wheelRest_ >= kWheelRestFrames) {
+        Pointer(PointerPhase::Up, wheelX_, wheelY_);
+        wheelDrag_ = false;
+    }
+}
+
 void WindowRun::SyncTyping() {
     InputField* f = InputField::Focused();
     if (f == typingInto_) return;
@@ -284,19 +327,6 @@ bool WindowRun::SaveFrame(const std::string& path) {
     return WriteImageFile(path, width_, height_, rgb);
 }
 
-std::string WindowRun::ScreenshotPath() const {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-    std::string dir = Files::DataDirectory();
-    std::string path = Files::Join(dir, std::string("screenshot-") + stamp + ".png");
-    for (int n = 2; Files::Exists(path); ++n)
-        path = Files::Join(dir, std::string("screenshot-") + stamp + "-" + std::to_string(n) + ".png");
-    return path;
-}
-
 void WindowRun::Finish() {
     if (!options_.dump.empty()) {
         std::ofstream f(options_.dump);
@@ -313,18 +343,20 @@ int WindowRun::Run() {
         std::fprintf(stderr, "error: %s\n", error.c_str());
         return 2;
     }
+    if (!options_.script.empty()) return RunScript();
     const bool shot = !options_.screenshot.empty();
     const int shotFrames = std::max(1, options_.frames);
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 begun = SDL_GetPerformanceCounter();
     Uint64 last = begun;
-    int drawn = 0;
+    int drawn = 0, shotCounted = 0, waited = 0;
     int rc = 0;
     while (!quit_ && host_->running()) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(e);
         if (quit_) break;
+        StepWheel();
 
         if (shot || !options_.realClock) {
             host_->Frames(1);  // fixed steps; the host handles the game's own quit
@@ -342,7 +374,15 @@ int WindowRun::Run() {
 
         DrawFrame();
         ++drawn;
-        if (shot && drawn >= shotFrames) {
+        if (shot && shotCounted == 0 && options_.ready && !options_.ready()) {
+            if (++waited >= kReadyFrames) {
+                std::fprintf(stderr,
+                             "error: the game scene did not show within %d frames; no screenshot taken\n",
+                             kReadyFrames);
+                rc = 1;
+                break;
+            }
+        } else if (shot && ++shotCounted >= shotFrames) {
             if (!SaveFrame(options_.screenshot)) {
                 std::fprintf(stderr, "error: cannot save the screenshot to %s\n",
                              options_.screenshot.c_str());
@@ -352,7 +392,7 @@ int WindowRun::Run() {
         }
         if (screenshotKey_) {
             screenshotKey_ = false;
-            std::string path = ScreenshotPath();
+            std::string path = ScreenCapture::NewScreenshotPath(Files::DataDirectory());
             if (SaveFrame(path)) std::printf("screenshot saved: %s\n", path.c_str());
         }
         SDL_RenderPresent(renderer_);
@@ -382,6 +422,39 @@ int WindowRun::Run() {
         }
     }
     if (host_) Finish();
+    return rc;
+}
+
+int WindowRun::RunScript() {
+    host_->SetAfterFrame([this] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) HandleEvent(e);
+        if (quit_) {
+            host_->Quit();
+            return;
+        }
+        StepWheel();
+        SyncTyping();
+        DrawFrame();
+        if (screenshotKey_) {
+            screenshotKey_ = false;
+            std::string path = ScreenCapture::NewScreenshotPath(Files::DataDirectory());
+            if (SaveFrame(path)) std::printf("screenshot saved: %s\n", path.c_str());
+        }
+        SDL_RenderPresent(renderer_);
+    });
+    testing::ScriptRunner runner = testing::ScriptRunner::ToConsole(*host_);
+    std::istringstream in(options_.script);
+    std::string line;
+    while (!quit_ && std::getline(in, line))
+        if (!runner.Line(line)) break;
+    int rc = runner.result();
+    if (quit_ && std::getline(in, line)) {
+        std::fprintf(stderr, "error: the window was closed before the script ended\n");
+        rc = std::max(rc, 1);
+    }
+    host_->SetAfterFrame(nullptr);
+    Finish();
     return rc;
 }
 

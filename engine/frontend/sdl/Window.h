@@ -26,6 +26,12 @@ struct WindowOptions {
     bool realClock = true;      // the wall clock runs; else the host's fixed clock moves a frame a step
     std::string screenshot;     // render `frames` frames at fixed steps, save a PNG here and exit
     int frames = 0;             // without a screenshot: quit after this many frames (0: no limit)
+    // With a screenshot: frames are stepped until this holds (the game scene is there), and
+    // `frames` are counted from then. Unset: from the first frame.
+    std::function<bool()> ready;
+    // Host commands run in the window, each frame drawn; the run ends with the script's exit
+    // code (1 too when the window is closed before the end).
+    std::string script;
     std::string dump;           // the scene tree and the settings store as JSON, written at the end
     int width = 540;            // window size, portrait
     int height = 960;
@@ -39,8 +45,8 @@ struct WindowOptions {
 };
 
 // Boots the game through the host and runs it in a window until it quits. The exit code: 0,
-// 1 when a screenshot asked for could not be saved, 2 when the window or the font could not
-// be had.
+// 1 when a screenshot asked for could not be saved or the game never got ready for it, 2 when
+// the window or the font could not be had; with a script, the script's code.
 int RunWindow(const WindowOptions& options);
 
 }  // namespace engine::frontend
