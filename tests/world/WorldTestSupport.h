@@ -182,6 +182,8 @@ struct GameOptions {
     // Tests of the game itself start from a saved game whose tutorials are all finished, so the
     // overlay takes no tap; the tutorial's own tests turn this off.
     bool tutorialsDone = true;
+    // The screen in pixels (the window's drawable size).
+    int screenWidth = 640, screenHeight = 1136;
 
     static GameOptions At(std::string iso) {
         GameOptions o;
@@ -207,6 +209,8 @@ public:
             };
         engine::testing::HostOptions o;
         o.dataDir = options.dataDir;
+        o.screenWidth = options.screenWidth;
+        o.screenHeight = options.screenHeight;
         engine::Clock::ParseIso8601(options.clock.c_str(), clock_);
         o.clockTicks = clock_;
         o.boot = throughSplash ? std::function<void()>(game::Boot) : std::function<void()>([] {
