@@ -41,7 +41,8 @@ inline std::string FindProgram(const char* name) {
 // a number; the display is ready once it has written the number.
 class Xvfb {
 public:
-    bool Start(std::string& error) {
+    // screen: WIDTHxHEIGHTxDEPTH of the server's one screen.
+    bool Start(std::string& error, const std::string& screen = "1024x1280x24") {
         std::string exe = FindProgram("Xvfb");
         if (exe.empty()) {
             error = "Xvfb is not installed";
@@ -59,7 +60,7 @@ public:
         posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
         std::vector<std::string> args = {exe, "-displayfd",   "3",         "-screen",
-                                         "0", "1024x1280x24", "-nolisten", "tcp"};
+                                         "0", screen,         "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
