@@ -32,29 +32,6 @@ namespace {
 using engine::Rect;
 using engine::Vec2;
 
-// Where an object is drawn (pixels, origin lower left): a control's rect, or a field figure's
-// collider centre.
-Rect DrawnAt(engine::GameObject* obj) {
-    engine::Canvas::ForceUpdateCanvases();
-    if (auto* rt = obj->rectTransform())
-        if (engine::Canvas* c = engine::FindCanvas(obj)) {
-            Vec2 p[4];
-            engine::RectTransformUtility::GetScreenCorners(rt, c->eventCamera(), p);
-            float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-            for (const Vec2& q : p) {
-                x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
-                y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
-            }
-            return {x0, y0, x1 - x0, y1 - y0};
-        }
-    engine::Vec3 world = obj->transform()->position();
-    if (auto* col = obj->GetComponent<engine::BoxCollider2D>()) world = col->WorldCenter();
-    const Vec2 p = engine::Camera::main()->WorldToScreenPoint(world).xy();
-    return {p.x, p.y, 0, 0};
-}
-
-Vec2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
-
 struct WindowSize {
     int w, h;
 };
@@ -65,11 +42,7 @@ protected:
         server_ = new windowtest::Xvfb();
         if (!server_->Start(skip_, "2000x2000x24")) return;
         skip_.clear();
-        setenv("DISPLAY", server_->display().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        windowtest::UseServer(*server_);
     }
     static void TearDownTestSuite() {
         delete server_;
@@ -130,10 +103,10 @@ TEST_P(WindowTutorial, ANewPlayerClicksThroughToTheGoldAtTheRegister) {
         if (!overlay || !overlay->nowInfo) {
             engine::GameObject* popup = host.Find("Popup_New_Layer_renew");
             engine::GameObject* ok = popup ? popup->Find("Window/Btn_OK") : nullptr;
-            if (ok && ok->activeInHierarchy()) return click(Centre(DrawnAt(ok))), true;
+            if (ok && ok->activeInHierarchy()) return click(world_test::CentreOf(world_test::ScreenRectOf(ok))), true;
             if (auto* rails = game::RailManager::Current())
                 if (auto* start = rails->GetLayerStart(); start && start->figure_Unit)
-                    return click(Centre(DrawnAt(start->figure_Unit->gameObject())), 30), true;
+                    return click(world_test::CentreOf(world_test::ScreenRectOf(start->figure_Unit->gameObject())), 30), true;
             settle = 30;
             return true;
         }
@@ -156,8 +129,8 @@ TEST_P(WindowTutorial, ANewPlayerClicksThroughToTheGoldAtTheRegister) {
             }
             engine::GameObject* target = overlay->focusTarget.get();
             if (!target) return faults.push_back("a window with no target"), false;
-            const Rect at = DrawnAt(target);
-            const Vec2 c = Centre(at);
+            const Rect at = world_test::ScreenRectOf(target);
+            const Vec2 c = world_test::CentreOf(at);
             if (c.x < window.x || c.y < window.y || c.x >= window.width || c.y >= window.height ||
                 at.x < -1 || at.y < -1 || at.x + at.width > window.width + 1 || at.y + at.height > window.height + 1)
                 faults.push_back("tutorial " + std::to_string(info.tutoIdx) + " step " + std::to_string(overlay->step) +
@@ -167,9 +140,9 @@ TEST_P(WindowTutorial, ANewPlayerClicksThroughToTheGoldAtTheRegister) {
                 return click(c), true;
             }
         }
-        if (overlay->nodeText->activeInHierarchy()) return click(Centre(DrawnAt(overlay->nodeText.get()))), true;
+        if (overlay->nodeText->activeInHierarchy()) return click(world_test::CentreOf(world_test::ScreenRectOf(overlay->nodeText.get()))), true;
         if (overlay->objInfoPopup->activeInHierarchy())
-            return click(Centre(DrawnAt(overlay->btnPopup->gameObject()))), true;
+            return click(world_test::CentreOf(world_test::ScreenRectOf(overlay->btnPopup->gameObject()))), true;
         settle = 5;
         return true;
     };

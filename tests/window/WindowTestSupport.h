@@ -110,6 +110,16 @@ private:
     std::string display_;
 };
 
+// Points SDL (and this process's X clients) at a test server: software drawing, no sound.
+inline void UseServer(const Xvfb& server) {
+    setenv("DISPLAY", server.display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Presenting through OpenGL would load the server's GL driver, which leaks at unload.
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+}
+
 // Real pointer and key events through the X server (the XTest extension, loaded at run time
 // so the build needs no X development files).
 class FakeInput {

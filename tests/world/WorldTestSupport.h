@@ -3,6 +3,7 @@
 // and the fixture line whose rides last whole frames.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,9 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Json.h"
 #include "engine/sprites/BoxCollider2D.h"
+#include "engine/sprites/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransformUtility.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/Host.h"
 #include "game/data/GameManager.h"
@@ -163,6 +167,29 @@ constexpr int kDrop = 333;        // exit down to the next entry
 constexpr int kToGoal = 150;      // end rail entry to the goal
 constexpr int kWork = 60;         // a worker's 1 s at level 1
 }  // namespace ride
+
+// Where an object is on screen (pixels, origin lower left): a control's rect, or a field
+// figure's collider centre (else its origin) as an empty rect.
+inline engine::Rect ScreenRectOf(engine::GameObject* obj) {
+    engine::Canvas::ForceUpdateCanvases();
+    if (auto* rt = obj->rectTransform())
+        if (engine::Canvas* c = engine::FindCanvas(obj)) {
+            engine::Vec2 p[4];
+            engine::RectTransformUtility::GetScreenCorners(rt, c->eventCamera(), p);
+            float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+            for (const engine::Vec2& q : p) {
+                x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+                y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+            }
+            return {x0, y0, x1 - x0, y1 - y0};
+        }
+    engine::Vec3 world = obj->transform()->position();
+    if (auto* col = obj->GetComponent<engine::BoxCollider2D>()) world = col->WorldCenter();
+    const engine::Vec2 p = engine::Camera::main()->WorldToScreenPoint(world).xy();
+    return {p.x, p.y, 0, 0};
+}
+
+inline engine::Vec2 CentreOf(const engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
 // Plays of a sound key since the last ClearHistory.
 inline int Played(const std::string& key) {

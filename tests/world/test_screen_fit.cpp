@@ -40,29 +40,6 @@ const ScreenSize kSizes[] = {{540, 960}, {360, 640}, {1440, 2560}, {1080, 2400},
 
 std::string Name(const ScreenSize& s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
 
-// Where an object is on screen (pixels, origin lower left): a control's rect, a field figure's
-// collider centre or its origin.
-Rect ScreenRect(engine::GameObject* obj) {
-    engine::Canvas::ForceUpdateCanvases();
-    if (auto* rt = obj->rectTransform())
-        if (engine::Canvas* c = engine::FindCanvas(obj)) {
-            Vec2 p[4];
-            engine::RectTransformUtility::GetScreenCorners(rt, c->eventCamera(), p);
-            float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-            for (const Vec2& q : p) {
-                x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
-                y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
-            }
-            return {x0, y0, x1 - x0, y1 - y0};
-        }
-    engine::Vec3 world = obj->transform()->position();
-    if (auto* col = obj->GetComponent<engine::BoxCollider2D>()) world = col->WorldCenter();
-    const Vec2 p = engine::Camera::main()->WorldToScreenPoint(world).xy();
-    return {p.x, p.y, 0, 0};
-}
-
-Vec2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
-
 bool Inside(const Rect& in, const Rect& out) {
     constexpr float kSlack = 1;  // rounding of the letterbox
     return in.x >= out.x - kSlack && in.y >= out.y - kSlack && in.x + in.width <= out.x + out.width + kSlack &&
@@ -95,7 +72,7 @@ void OffScreen(engine::GameObject* g, bool all, std::vector<std::string>& out) {
     if (!g->activeSelf()) return;
     const bool control = g->GetComponent<engine::Selectable>() || (all && g->GetComponent<engine::Graphic>());
     if (control && g->rectTransform() && !UnderScrollView(g)) {
-        const Rect r = ScreenRect(g);
+        const Rect r = world_test::ScreenRectOf(g);
         if (r.width > 0 && !Inside(r, GameArea())) out.push_back(g->name() + " " + Text(r));
     }
     for (auto* c : g->Children()) OffScreen(c, all, out);
@@ -127,9 +104,9 @@ TEST_P(ScreenSizes, EveryTutorialTargetIsOnScreenWhenItsStepShows) {
             // Between tutorials the player closes the new-floor pop-up and keeps the kitchen going.
             engine::GameObject* popup = host.Find("Popup_New_Layer_renew");
             if (engine::GameObject* ok = popup ? popup->Find("Window/Btn_OK") : nullptr; ok && ok->activeInHierarchy()) {
-                host.TapScreen(Centre(ScreenRect(ok)));
+                host.TapScreen(world_test::CentreOf(world_test::ScreenRectOf(ok)));
             } else if (auto* figure = g.start()->figure_Unit.get()) {
-                host.TapScreen(Centre(ScreenRect(figure->gameObject())));
+                host.TapScreen(world_test::CentreOf(world_test::ScreenRectOf(figure->gameObject())));
             }
             g.Advance(0.5);
             continue;
@@ -148,23 +125,23 @@ TEST_P(ScreenSizes, EveryTutorialTargetIsOnScreenWhenItsStepShows) {
             ASSERT_GE(waited, 0) << "tutorial " << tuto << " step " << step << " shows no window";
             engine::GameObject* target = overlay->focusTarget.get();
             ASSERT_TRUE(target);
-            const Rect where = ScreenRect(target);
+            const Rect where = world_test::ScreenRectOf(target);
             EXPECT_TRUE(Inside(where, GameArea()))
                 << "tutorial " << tuto << " step " << step << ": " << target->name() << " at " << Text(where)
                 << ", the game shows " << Text(GameArea());
-            EXPECT_TRUE(Inside(Rect{Centre(where).x, Centre(where).y, 0, 0}, ScreenRect(overlay->mask.get())))
+            EXPECT_TRUE(Inside(Rect{world_test::CentreOf(where).x, world_test::CentreOf(where).y, 0, 0}, world_test::ScreenRectOf(overlay->mask.get())))
                 << "the window misses its target";
             ++windows;
             if (type == game::E_TUTORIAL_TYPE::FOCUS_TOUCH) {
-                host.TapScreen(Centre(where));
+                host.TapScreen(world_test::CentreOf(where));
                 g.Advance(0.3);
                 continue;
             }
         }
         if (overlay->nodeText->activeInHierarchy())
-            host.TapScreen(Centre(ScreenRect(overlay->nodeText.get())));
+            host.TapScreen(world_test::CentreOf(world_test::ScreenRectOf(overlay->nodeText.get())));
         else if (overlay->objInfoPopup->activeInHierarchy())
-            host.TapScreen(Centre(ScreenRect(overlay->btnPopup->gameObject())));
+            host.TapScreen(world_test::CentreOf(world_test::ScreenRectOf(overlay->btnPopup->gameObject())));
         g.Advance(0.3);
     }
     EXPECT_TRUE(game::TutorialManager::Instance().IsTutorial(3)) << "the register's gold was never collected";
@@ -196,19 +173,19 @@ TEST_P(ScreenSizes, HudMenusAndBuildingFitTheScreen) {
                       At(0.5f, 0.35f), 0.2);
     g.Advance(2);
     EXPECT_FLOAT_EQ(camera->mainCamera->transform()->position().y, camera->MaxY());
-    const Rect panel = ScreenRect(g.host().Find("GameField/QuestManager/QuestPanel/Obj_Main/Lb_Stage"));
-    const Rect top = ScreenRect(g.host().Find("GameUI/Parent_Top/Top_Right/Btn_Terrace"));
+    const Rect panel = world_test::ScreenRectOf(g.host().Find("GameField/QuestManager/QuestPanel/Obj_Main/Lb_Stage"));
+    const Rect top = world_test::ScreenRectOf(g.host().Find("GameUI/Parent_Top/Top_Right/Btn_Terrace"));
     EXPECT_LE(panel.y + panel.height, top.y + 1) << "the top bar covers the quest panel";
     for (int i = 0; i < 12; ++i)
         g.host().Drag(At(0.5f, 0.35f),
                       At(0.5f, 0.65f), 0.2);
     g.Advance(2);
     EXPECT_FLOAT_EQ(camera->mainCamera->transform()->position().y, camera->MinY());
-    const Rect cashier = ScreenRect(g.end()->figure_Unit->gameObject());
-    const Rect bar = ScreenRect(g.host().Find("GameUI/Parent_Bottom/BottomUI/BG"));
+    const Rect cashier = world_test::ScreenRectOf(g.end()->figure_Unit->gameObject());
+    const Rect bar = world_test::ScreenRectOf(g.host().Find("GameUI/Parent_Bottom/BottomUI/BG"));
     EXPECT_GT(cashier.y, bar.y + bar.height) << "the cashier is under the bottom bar";
     EXPECT_LT(cashier.y, GameArea().y + GameArea().height * 0.6f) << "empty field below the counter";
-    const Rect autoButton = ScreenRect(g.end()->GetLayerLevelUpButton()->btnAuto->gameObject());
+    const Rect autoButton = world_test::ScreenRectOf(g.end()->GetLayerLevelUpButton()->btnAuto->gameObject());
     EXPECT_TRUE(Inside(autoButton, GameArea())) << "the counter's automation button at " << Text(autoButton);
 
     for (const char* menu : {"Btn_Store", "Btn_Card", "Btn_Booster", "Btn_Option"}) {
