@@ -510,8 +510,9 @@ void GameUI::RegisterTemplate() {
             ->GetComponent<engine::Text>()
             ->text = "VIP";
 
-        // Bottom bar, stood on the bottom edge; the safe area lifts it into place.
-        auto* bar = BuildBottomBar(root, -100);
+        // Bottom bar, stood on the bottom edge; the safe area lifts it into place, 10 units off
+        // the edge so the booster's timer under its button shows whole.
+        auto* bar = BuildBottomBar(root, -90);
         auto* timer = UiFactory::Panel("BoostTimer", bar->Find("Menu/Btn_Booster"), {0, -62}, {120, 28},
                                        engine::Color{0, 0, 0, 0.6f});
         timer->raycastTarget = false;
