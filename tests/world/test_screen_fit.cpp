@@ -185,6 +185,15 @@ TEST_P(ScreenSizes, HudMenusAndBuildingFitTheScreen) {
     const Rect bar = world_test::ScreenRectOf(g.host().Find("GameUI/Parent_Bottom/BottomUI/BG"));
     EXPECT_GT(cashier.y, bar.y + bar.height) << "the cashier is under the bottom bar";
     EXPECT_LT(cashier.y, GameArea().y + GameArea().height * 0.6f) << "empty field below the counter";
+    // The button that buys the next floor stands in that floor's room, clear of the end floor's
+    // card places.
+    engine::GameObject* open = g.host().Find("InGameUI/UI_Parent/RailOpenButton");
+    ASSERT_TRUE(open);
+    const Rect openAt = world_test::ScreenRectOf(open);
+    for (engine::GameObject* place : engine::GameObject::FindGameObjectsWithTag("CARDNONE")) {
+        const Vec2 c = world_test::CentreOf(world_test::ScreenRectOf(place));
+        EXPECT_FALSE(Inside({c.x, c.y, 0, 0}, openAt)) << "a card place under the open-floor button";
+    }
     const Rect autoButton = world_test::ScreenRectOf(g.end()->GetLayerLevelUpButton()->btnAuto->gameObject());
     EXPECT_TRUE(Inside(autoButton, GameArea())) << "the counter's automation button at " << Text(autoButton);
 
