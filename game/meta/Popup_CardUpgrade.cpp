@@ -307,6 +307,8 @@ void Popup_CardUpgrade::RegisterTemplate() {
         auto* title = UiFactory::Label("Title", window, {0, 384}, {400, 50}, 32);
         title->gameObject()->AddComponent<engine::Outline>();
         auto* grade = UiFactory::Label("Grade", window, {0, 320}, {300, 34}, 22);
+        // The grade's light colours need an edge to read on the cream window.
+        grade->gameObject()->AddComponent<engine::Outline>()->effectColor = UiFactory::kTextColor;
         auto* figureObj = UiFactory::Rect("Figure_Card", window, {0, 170}, {240, 260});
         auto* figure = figureObj->AddComponent<engine::SkeletonGraphic>();
         auto* progress = SpriteCardProgress::Create(window, "CardLevelUI");
@@ -314,23 +316,30 @@ void Popup_CardUpgrade::RegisterTemplate() {
 
         auto* normal = UiFactory::Rect("Normal_Info", window, {0, -50}, {540, 50});
         auto* layerIcon = UiFactory::Icon("LayerIcon", window, {-200, -50}, {44, 44}, "LayerIconBg_1");
-        auto* layer = UiFactory::Label("Layer", normal, {20, 0}, {400, 40}, 22);
+        auto* layer = UiFactory::Label("Layer", normal, {20, 0}, {400, 40}, 22,
+                                   engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
 
         auto* bonusNone = UiFactory::Rect("Bonus_None", window, {0, -130}, {540, 90});
         bonusNone->SetActive(false);
         auto* bonusInfo = UiFactory::Rect("Bonus_Info", window, {0, -130}, {540, 90});
         UiFactory::Icon("Icon_Gold", bonusInfo, {-200, 0}, {40, 40}, "icon_coin_popup");
-        auto* now = UiFactory::Label("NowBonus", bonusInfo, {-90, 0}, {140, 44}, 30);
+        auto* now = UiFactory::Label("NowBonus", bonusInfo, {-90, 0}, {140, 44}, 30,
+                                   engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
         auto* arrow = UiFactory::Icon("BonusArr", bonusInfo, {0, 0}, {40, 40}, "icon_arrow_right");
-        auto* next = UiFactory::Label("NextBonus", bonusInfo, {100, 0}, {140, 44}, 30);
+        auto* next = UiFactory::Label("NextBonus", bonusInfo, {100, 0}, {140, 44}, 30,
+                                   engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
 
         auto* special = UiFactory::Rect("Special_Bonus", window, {0, -90}, {540, 170});
         auto* spIcon = UiFactory::Icon("Special_Icon", special, {-220, 0}, {60, 60}, "icon_ability");
-        auto* spNow = UiFactory::Label("Special_Now", special, {-100, 20}, {140, 40}, 28);
-        auto* spNowTime = UiFactory::Label("Special_Now_Time", special, {-100, -25}, {160, 34}, 20);
+        auto* spNow = UiFactory::Label("Special_Now", special, {-100, 20}, {140, 40}, 28,
+                                   engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
+        auto* spNowTime = UiFactory::Label("Special_Now_Time", special, {-100, -25}, {160, 34}, 20,
+                                   engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
         auto* spArrow = UiFactory::Icon("Special_Arrow", special, {0, 0}, {40, 40}, "icon_arrow_right");
-        auto* spNext = UiFactory::Label("Special_Next", special, {110, 20}, {140, 40}, 28);
-        auto* spNextTime = UiFactory::Label("Special_Next_Time", special, {110, -25}, {160, 34}, 20);
+        auto* spNext = UiFactory::Label("Special_Next", special, {110, 20}, {140, 40}, 28,
+                                   engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
+        auto* spNextTime = UiFactory::Label("Special_Next_Time", special, {110, -25}, {160, 34}, 20,
+                                   engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
 
         auto* upgrade = UiFactory::Button("Btn_Upgrade", window, {110, -300}, {260, 100}, UiFactory::kGreenColor);
         auto* upLabel = UiFactory::Label("Label_Upgrade", upgrade->gameObject(), {0, 22}, {240, 34}, 24);

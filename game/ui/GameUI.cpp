@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EventTrigger.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/data/GameTypeProvider.h"
@@ -69,7 +70,7 @@ void GameUI::Awake() {
         if (auto* o = find("Parent_Bottom/BottomUI")) bottomUI = o->GetComponent<BottomUI>();
     if (!button_ArrowFocus[0]) button_ArrowFocus[0] = button("Btn_ArrowUp");
     if (!button_ArrowFocus[1]) button_ArrowFocus[1] = button("Btn_ArrowDown");
-    if (!btnVIP_Banner) btnVIP_Banner = button("VIP_Banner/Btn_VIP_Banner");
+    if (!btnVIP_Banner) btnVIP_Banner = button("Parent_Top/VIP_Banner/Btn_VIP_Banner");
     if (!btnVIP_Icon) btnVIP_Icon = button("Parent_Top/Top_Right/Btn_VIP_Icon");
     if (!objVIP_Icon) objVIP_Icon = find("Parent_Top/Obj_VIP_Icon");
     if (!eventIcon) eventIcon = find("Parent_Top/Top_Right/EventIcon");
@@ -190,9 +191,56 @@ void GameUI::MoveToOrder(engine::GameObject* bar, engine::GameObject* home, E_OR
         bar->SetParent(target, true);
     } else if (home) {
         bar->SetParent(home, false);
-        bar->rectTransform()->SetAnchoredPosition({0, 0});
+        auto* rt = bar->rectTransform();
+        rt->SetAnchoredPosition({0, 0});
+        // The move over the dims kept its size against the whole screen; at home a stretched
+        // bar fills its container again, or its frame would be left over the field.
+        engine::Vec2 sd = rt->sizeDelta();
+        if (rt->anchorMin().x != rt->anchorMax().x) sd.x = 0;
+        if (rt->anchorMin().y != rt->anchorMax().y) sd.y = 0;
+        rt->SetSizeDelta(sd);
     }
     bar->SetAsFirstSibling();
+}
+
+namespace {
+
+// The lowest and highest edge, in bar's own space, of the shown pictures and labels in it.
+void ShownSpan(const engine::RectTransform* bar, const engine::GameObject* g, float& lo, float& hi) {
+    if (!g->activeSelf()) return;
+    if (g->GetComponent<engine::Graphic>())
+        if (auto* rt = g->rectTransform()) {
+            engine::Vec3 w[4];
+            rt->GetWorldCorners(w);
+            for (const auto& c : w) {
+                const float y = bar->InverseTransformPoint(c).y;
+                lo = std::min(lo, y);
+                hi = std::max(hi, y);
+            }
+        }
+    for (auto* c : g->Children()) ShownSpan(bar, c, lo, hi);
+}
+
+}  // namespace
+
+void GameUI::CoveredEdges(float& top, float& bottom) const {
+    top = bottom = 0;
+    const float unit = gameObject()->transform()->lossyScale().y;
+    const Kes_SafeArea* area = safeArea.get();
+    if (engine::GameObject* bar = parent_Top.get(); bar && bar->activeSelf()) {
+        auto* rt = bar->rectTransform();
+        float lo = 1e9f, hi = -1e9f;
+        ShownSpan(rt, bar, lo, hi);
+        const float shownY = area ? area->resultTopY : rt->anchoredPosition().y;
+        if (lo < hi) top = std::max(0.f, (rt->rect().yMax() - lo) - shownY) * unit;
+    }
+    if (engine::GameObject* bar = parent_Bottom.get(); bar && bar->activeSelf()) {
+        auto* rt = bar->rectTransform();
+        float lo = 1e9f, hi = -1e9f;
+        ShownSpan(rt, bar, lo, hi);
+        const float shownY = area ? area->resultBottomY : rt->anchoredPosition().y;
+        if (lo < hi) bottom = std::max(0.f, (hi - rt->rect().yMin()) + shownY) * unit;
+    }
 }
 
 void GameUI::SetActiveGameUI(bool show, bool ani) {
@@ -453,7 +501,8 @@ void GameUI::RegisterTemplate() {
         Button_PiggyBank::Build(topRight->Find("PiggyBankIcon"));
         Button_DailyPack::Build(topRight->Find("DailyPackIcon"));
 
-        auto* banner = UiFactory::Rect("VIP_Banner", root, {-200, 330}, {220, 70});
+        // Hung under the top bar's icon row, so the field's floors keep clear of it.
+        auto* banner = UiFactory::Rect("VIP_Banner", top, {-200, -125}, {220, 70});
         UiFactory::TextButton("Btn_VIP_Banner", banner, {0, 0}, {220, 70},
                               engine::Color{0.85f, 0.6f, 0.1f, 1}, 24)
             ->gameObject()
@@ -461,8 +510,9 @@ void GameUI::RegisterTemplate() {
             ->GetComponent<engine::Text>()
             ->text = "VIP";
 
-        // Bottom bar, stood on the bottom edge; the safe area lifts it into place.
-        auto* bar = BuildBottomBar(root, -100);
+        // Bottom bar, stood on the bottom edge; the safe area lifts it into place, 10 units off
+        // the edge so the booster's timer under its button shows whole.
+        auto* bar = BuildBottomBar(root, -90);
         auto* timer = UiFactory::Panel("BoostTimer", bar->Find("Menu/Btn_Booster"), {0, -62}, {120, 28},
                                        engine::Color{0, 0, 0, 0.6f});
         timer->raycastTarget = false;
@@ -476,7 +526,7 @@ void GameUI::RegisterTemplate() {
         glow->gameObject()->SetSiblingIndex(0);
         glow->gameObject()->SetActive(false);
 
-        auto* maxUp = UiFactory::Rect("MaxUp", bar, {250, 215}, {120, 64});
+        auto* maxUp = UiFactory::Rect("MaxUp", bar, {230, 215}, {120, 64});
         UiFactory::Button("Btn_MaxUp", maxUp, {0, 0}, {120, 64}, engine::Color{0, 0, 0, 0.55f});
         auto* gauge = UiFactory::Panel("ToggleGaugeOn", maxUp, {40, 0}, {80, 30}, UiFactory::kGreenColor);
         gauge->type = engine::ImageType::Filled;

@@ -61,6 +61,10 @@ public:
     void SetActiveBottomUI(bool show, bool ani);
     void SlideBar(engine::GameObject* container, float y, bool show, bool ani);
 
+    // World units of the screen's top and bottom edges that the HUD's bars cover where they are
+    // shown (also while they slide), so the field can keep its floors clear of them.
+    void CoveredEdges(float& top, float& bottom) const;
+
     void CheckArrowFocus();
     void OnClick_ArrowFocus(const std::string& str);
 

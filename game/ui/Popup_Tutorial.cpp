@@ -39,6 +39,7 @@
 #include "game/ui/IUiScene.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UiFactory.h"
+#include "game/world/FieldCameraControll.h"
 #include "game/world/GameScene.h"
 #include "game/world/LayerInfoCard.h"
 #include "game/world/LayerLevelUpButton.h"
@@ -386,6 +387,7 @@ void Popup_Tutorial::InitTutorial() {
                       nodeText.get()})
         if (obj) obj->SetActive(false);
     focusTimer.Kill();
+    focusTarget = nullptr;
     engine::Tweens::Kill(kDelayId);
 }
 
@@ -659,9 +661,42 @@ void Popup_Tutorial::SetFocus(bool arrow) {
     PlaceFocus(f.target, f.size, f.offset, f.delay, arrow);
 }
 
+namespace {
+
+// A figure or widget of the field (not of a screen-space canvas) scrolls with the camera.
+bool OnTheField(engine::GameObject* target) {
+    engine::Canvas* canvas = target->rectTransform() ? engine::FindCanvas(target) : nullptr;
+    return !canvas || canvas->effectiveRenderMode() == engine::RenderMode::WorldSpace;
+}
+
+}  // namespace
+
 void Popup_Tutorial::PlaceFocus(engine::GameObject* target, engine::Vec2 size, engine::Vec2 offset, float delay,
                                 bool arrow) {
     if (block) block->SetActive(true);
+    engine::Ref<Popup_Tutorial> self(this);
+    engine::Ref<engine::GameObject> ref(target);
+    // A field target is first scrolled between the HUD's bars, so the window never points at
+    // something the player cannot see or reach.
+    GameScene* scene = GameScene::Instance();
+    FieldCameraControll* camera = scene ? scene->FieldCameraControll() : nullptr;
+    if (camera && OnTheField(target) && mask && mask->parent()) {
+        const float unit = mask->parent()->transform()->lossyScale().y;
+        const float y = target->transform()->position().y + offset.y * unit;
+        const float lo = y - size.y * unit / 2, hi = y + size.y * unit / 2;
+        if (!camera->ShowsSpan(lo, hi)) {
+            const int at = step;
+            camera->MoveCamera(camera->CameraYFor(lo, hi), true, [self, ref, size, offset, delay, arrow, at] {
+                if (self && ref && self->step == at) self->StartFocusTimer(ref.get(), size, offset, delay, arrow);
+            });
+            return;
+        }
+    }
+    StartFocusTimer(target, size, offset, delay, arrow);
+}
+
+void Popup_Tutorial::StartFocusTimer(engine::GameObject* target, engine::Vec2 size, engine::Vec2 offset,
+                                     float delay, bool arrow) {
     engine::Ref<Popup_Tutorial> self(this);
     engine::Ref<engine::GameObject> ref(target);
     focusTimer = engine::Tween::Timer(delay).OnComplete([self, ref, size, offset, arrow] {
@@ -675,6 +710,7 @@ void Popup_Tutorial::PlaceFocus(engine::GameObject* target, engine::Vec2 size, e
         m->transform()->SetLocalPosition({local->x + offset.x, local->y + offset.y, 0});
         if (auto* rt = m->rectTransform()) rt->SetSizeDelta(size);
         if (self->focusBG) self->focusBG->SetActive(true);
+        self->focusTarget = ref.get();
         m->SetActive(true);
         if (arrow && self->objArrow) {
             self->objArrow->transform()->SetLocalPosition(m->transform()->localPosition() +
@@ -832,9 +868,14 @@ bool Popup_Tutorial::CustomTouch(int tuto, int at) {
 void Popup_Tutorial::RegisterTemplate() {
     engine::Templates::Register(std::string("Popup/") + kName, [](engine::GameObject* parent) {
         auto* root = UiFactory::Stretch(kName, parent);
-        auto* dimBtn = UiFactory::Button("Tuto_Dim", root, {0, 0}, UiFactory::kDesignSize, UiFactory::kDimColor);
-        auto* bgBtn =
-            UiFactory::Button("Tuto_FocusBG", root, {0, 0}, UiFactory::kDesignSize, engine::Color{0, 0, 0, 0.5f});
+        // The dims and the blocker cover the whole screen, whatever its height.
+        auto cover = [root](const char* name, engine::Color color) {
+            auto* g = UiFactory::Stretch(name, root);
+            g->AddComponent<engine::Image>()->color = color;
+            return g->AddComponent<engine::Button>();
+        };
+        auto* dimBtn = cover("Tuto_Dim", UiFactory::kDimColor);
+        auto* bgBtn = cover("Tuto_FocusBG", engine::Color{0, 0, 0, 0.5f});
         auto* maskBtn = UiFactory::Button("Tuto_Mask", root, {0, 0}, {100, 100}, engine::Color{1, 1, 1, 0.1f});
         auto* arrow = UiFactory::Icon("Tuto_Arrow", root, {0, 0}, {60, 80}, "tutorial_arrow");
         auto* info = UiFactory::Panel("InfoPopup", root, {0, 0}, {560, 760}, UiFactory::kWindowColor)->gameObject();
@@ -844,8 +885,7 @@ void Popup_Tutorial::RegisterTemplate() {
         UiFactory::Icon("Character", bubble->gameObject(), {-220, 140}, {120, 120}, "tutorial_character");
         auto* label = UiFactory::Label("Label_Text", bubble->gameObject(), {0, 0}, {520, 190}, 26,
                                        engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
-        auto* blocker =
-            UiFactory::Button("Tuto_Block", root, {0, 0}, UiFactory::kDesignSize, engine::Color{0, 0, 0, 0});
+        auto* blocker = cover("Tuto_Block", engine::Color{0, 0, 0, 0});
         auto* popup = root->AddComponent<Popup_Tutorial>();
         popup->dim = dimBtn->gameObject();
         popup->focusBG = bgBtn->gameObject();

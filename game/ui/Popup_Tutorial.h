@@ -35,6 +35,8 @@ public:
     engine::Ref<engine::GameObject> objInfoPopup;
     engine::Ref<engine::GameObject> parent_InfoPopup;
     engine::Ref<engine::GameObject> nodeText;
+    // What the focus window of the current step points at, once it is placed.
+    engine::Ref<engine::GameObject> focusTarget;
     engine::Ref<engine::Text> lbText;
     engine::Ref<engine::Button> btnPopup;
 
@@ -69,6 +71,7 @@ private:
     void SetText();
     // Blocks input for delay seconds, then opens the window over where the target is by then.
     void PlaceFocus(engine::GameObject* target, engine::Vec2 size, engine::Vec2 offset, float delay, bool arrow);
+    void StartFocusTimer(engine::GameObject* target, engine::Vec2 size, engine::Vec2 offset, float delay, bool arrow);
     // The tap action of a CUSTOM step; true when the tutorial counts as finished from this tap.
     bool CustomTouch(int tuto, int at);
     int TutorialIdx() const { return nowInfo ? nowInfo->tutoIdx : 0; }

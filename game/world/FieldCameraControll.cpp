@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/sprites/Camera.h"
 #include "engine/sprites/Physics.h"
+#include "engine/sprites/SpriteRenderer.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/GameUtil.h"
 #include "game/ui/EffectManager.h"
@@ -19,9 +21,13 @@
 #include "game/ui/InGameUI.h"
 #include "game/world/AdManager.h"
 #include "game/world/AdPombleCookie.h"
+#include "game/world/CameraAspectComponents.h"
+#include "game/world/GameField.h"
 #include "game/world/GameScene.h"
+#include "game/world/QuestManager.h"
 #include "game/world/RailLayerEnd.h"
 #include "game/world/RailLayerStart.h"
+#include "game/world/RailManager.h"
 #include "game/world/RailObject.h"
 
 namespace game {
@@ -51,7 +57,98 @@ std::optional<int> WholeNumber(const std::string& text) {
     return value;
 }
 
+// The design screen is 640 pixels across at 100 pixels a world unit: the building's width.
+constexpr float kBuildingHalfWidth = 3.2f;
+constexpr float kDesignHeight = 1136, kDesignWidth = 640;
+
+// The world y span of what is drawn under g: sprites on the field, pictures and labels of the
+// in-field widgets.
+void AddDrawnSpan(const engine::GameObject* g, float& lo, float& hi) {
+    if (!g->activeSelf() || g->IsDestroying()) return;
+    const engine::Transform* t = g->transform();
+    for (auto* r : g->GetComponents<engine::SpriteRenderer>())
+        if (r->enabled() && r->sprite.valid()) {
+            const float h = std::fabs(r->DrawSize().y * t->lossyScale().y) / 2;
+            lo = std::min(lo, t->position().y - h);
+            hi = std::max(hi, t->position().y + h);
+        }
+    if (g->GetComponent<engine::Graphic>())
+        if (auto* rt = g->rectTransform()) {
+            engine::Vec3 w[4];
+            rt->GetWorldCorners(w);
+            for (const auto& c : w) {
+                lo = std::min(lo, c.y);
+                hi = std::max(hi, c.y);
+            }
+        }
+    for (auto* c : g->Children()) AddDrawnSpan(c, lo, hi);
+}
+
 }  // namespace
+
+void FieldCameraControll::Start() { FitToBuilding(); }
+
+FieldCameraControll::FitKey FieldCameraControll::CurrentFitKey() const {
+    FitKey k{engine::Screen::width(), engine::Screen::height()};
+    if (GameUI* ui = GameUI::Instance()) ui->CoveredEdges(k.top, k.bottom);
+    return k;
+}
+
+void FieldCameraControll::FitCamera() {
+    auto* cam = mainCamera.get();
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    if (!cam || w <= 0 || h <= 0) return;
+    // A window of another shape keeps the game upright between black bars.
+    cam->rect = CameraAspectComponents::FitRect(kDesignHeight / kDesignWidth, static_cast<float>(w),
+                                                static_cast<float>(h));
+    if (cam->aspect() > 0) cam->orthographicSize = kBuildingHalfWidth / cam->aspect();
+}
+
+void FieldCameraControll::ClearBand(float camY, float& bottom, float& top) const {
+    const engine::Camera* cam = mainCamera.get();
+    const float half = cam ? cam->orthographicSize : 0;
+    float covTop = 0, covBottom = 0;
+    if (GameUI* ui = GameUI::Instance()) ui->CoveredEdges(covTop, covBottom);
+    top = camY + half - covTop;
+    bottom = camY - half + covBottom;
+}
+
+bool FieldCameraControll::ShowsSpan(float lo, float hi) const {
+    const engine::Camera* cam = mainCamera.get();
+    if (!cam) return false;
+    float bottom = 0, top = 0;
+    ClearBand(cam->transform()->position().y, bottom, top);
+    return lo >= bottom - 1e-3f && hi <= top + 1e-3f;
+}
+
+float FieldCameraControll::CameraYFor(float lo, float hi) const {
+    float bottom = 0, top = 0;
+    ClearBand(0, bottom, top);
+    return (lo + hi) / 2 - (bottom + top) / 2;
+}
+
+void FieldCameraControll::FitToBuilding() {
+    FitCamera();
+    fitted_ = CurrentFitKey();
+    float lo = 1e9f, hi = -1e9f;
+    if (RailManager* rails = RailManager::Current()) AddDrawnSpan(rails->gameObject(), lo, hi);
+    if (QuestManager* quests = QuestManager::Current()) AddDrawnSpan(quests->gameObject(), lo, hi);
+    if (InGameUI* ui = InGameUI::Instance()) AddDrawnSpan(ui->gameObject(), lo, hi);
+    if (lo >= hi) return;
+    hasBuilding_ = true;
+    buildingBottom_ = lo;
+    buildingTop_ = hi;
+    float bandBottom = 0, bandTop = 0;
+    ClearBand(0, bandBottom, bandTop);
+    // The top of the building under the top bar, its foot above the bottom bar; a building
+    // lower than the band stays hung from the top.
+    maxY = hi - bandTop;
+    minY = std::min(maxY, lo - bandBottom);
+    if (auto* cam = mainCamera.get()) {
+        const float y = cam->transform()->position().y;
+        if (y > maxY || y < minY) SetCameraY(std::clamp(y, minY, maxY));
+    }
+}
 
 void FieldCameraControll::onTouch_Down(bool isUI) {
     if (!Loaded()) return;
@@ -86,6 +183,7 @@ void FieldCameraControll::SetCameraY(float y) {
 void FieldCameraControll::Update() {
     auto* cam = mainCamera.get();
     if (!cam) return;
+    if (hasBuilding_ && !(CurrentFitKey() == fitted_)) FitToBuilding();
     const float dt = engine::Time::unscaledDeltaTime();
     if (std::fabs(inertiaY) <= 0.1f && engine::Input::GetMouseButtonUp(0)) ShowTouchEffect(cam);
     const float oldY = cam->transform()->position().y;

@@ -38,13 +38,35 @@ public:
     float MinY() const { return minY; }
     float MaxY() const { return maxY; }
 
+    // Fits the camera to the screen (portrait letterbox, the building's width across) and its
+    // bounds to the building as it stands, so every floor can be scrolled between the HUD's bars
+    // and no further. Runs again by itself when the screen or the HUD's bars change.
+    void FitToBuilding();
+    // The field's world y span seen between the HUD's bars with the camera at camY.
+    void ClearBand(float camY, float& bottom, float& top) const;
+    // Whether a world y span lies inside that band now.
+    bool ShowsSpan(float lo, float hi) const;
+    // The camera y that centres a world y span in the band (not yet clamped to the bounds).
+    float CameraYFor(float lo, float hi) const;
+
+    void Start() override;
     void Update() override;
     std::string TypeName() const override { return "FieldCameraControll"; }
 
 private:
+    struct FitKey {
+        int w = 0, h = 0;
+        float top = 0, bottom = 0;
+        bool operator==(const FitKey&) const = default;
+    };
+    FitKey CurrentFitKey() const;
+    void FitCamera();
     void SetCameraY(float y);
     void TapPicking();
     void ShowTouchEffect(engine::Camera* cam);
+    FitKey fitted_;
+    bool hasBuilding_ = false;
+    float buildingBottom_ = 0, buildingTop_ = 0;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/data/Stage_ItemGroupInfo.h"
 #include "game/data/TableManager.h"
 #include "game/ui/AnimationListener.h"
+#include "game/ui/LocalizationComponent.h"
 #include "game/ui/PopupShows.h"
 #include "game/ui/UiFactory.h"
 #include "game/world/GameField.h"
@@ -88,6 +89,7 @@ void Popup_LayerOpen::RegisterTemplate() {
         auto* next = UiFactory::Icon("Icon_NextDrink", window, {100, -190}, {90, 90}, "item");
         // A tap anywhere ends the idle part of the show.
         auto* ok = UiFactory::TextButton("Btn_OK", window, {0, -280}, {220, 60}, UiFactory::kGreenColor, 24);
+        ok->gameObject()->GetChild(0)->AddComponent<LocalizationComponent>()->key = "str_popup_reward_ok";
         auto* anim = root->AddComponent<engine::Animator>();
         anim->AddState("NewLayerOpenShowRenew", 0.8f, false);
         anim->AddState("NewLayerOpenIdleRenew", 1.0f, true);

@@ -11,6 +11,7 @@
 #include "engine/core/Templates.h"
 #include "engine/sprites/BoxCollider2D.h"
 #include "engine/sprites/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
 #include "game/data/EventStageInfo.h"
 #include "game/data/GameResources.h"
 #include "game/data/GameUtil.h"
@@ -19,6 +20,7 @@
 #include "game/data/UserCardData.h"
 #include "game/data/UserData.h"
 #include "game/data/UserStageData.h"
+#include "game/ui/UiFactory.h"
 #include "game/world/FieldFactory.h"
 #include "game/world/GameField.h"
 #include "game/world/GameScene.h"
@@ -175,6 +177,15 @@ void RailLayer::RegisterTemplate(int layerIdx) {
         }
         return root;
     });
+    // The room's preview in the new-floor pop-up.
+    engine::Templates::Register("LayerObj/PopupUI/LayerObj_" + std::to_string(layerIdx),
+                                [layerIdx](engine::GameObject* parent) {
+                                    auto* img = UiFactory::Stretch("LayerObj_" + std::to_string(layerIdx), parent)
+                                                    ->AddComponent<engine::Image>();
+                                    img->SetSprite(FieldFactory::kAtlasRoom, "room_" + std::to_string(layerIdx));
+                                    img->raycastTarget = false;
+                                    return img->gameObject();
+                                });
 }
 
 void RailLayer::RegisterTemplates(const Table_LayerObject& table) {

@@ -205,9 +205,11 @@ void RailLayerEnd::SetFlip(bool flip) {
         t->SetPosition(pos_UI ? pos_UI->position() : transform()->position());
         engine::Vec3 p = t->localPosition();
         t->SetLocalPosition({p.x + 30, p.y + 100, p.z});
+        // Beside the level-up button, toward the middle of the screen: the far sides of the
+        // widget lie off screen.
         if (auto* a = btn->btnAuto.get()) {
             engine::Vec3 q = a->transform()->localPosition();
-            a->transform()->SetLocalPosition({flip ? -515.f : 470.f, q.y, q.z});
+            a->transform()->SetLocalPosition({flip ? -125.f : 25.f, -380.f, q.z});
         }
         if (auto* tail = btn->spAutoTail.get()) {
             tail->transform()->SetLocalPosition(flip ? engine::Vec3{24.5f, 8, 0} : engine::Vec3{-25, 8, 0});

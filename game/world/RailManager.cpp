@@ -261,11 +261,11 @@ void RailManager::RedrawEndRailPos() {
             label->transform()->SetLocalPosition({q.x + 18.7187f, q.y + 34, 0});
         }
     }
-    if (GameScene* scene = GameScene::Instance())
-        if (FieldCameraControll* camera = scene->FieldCameraControll())
-            camera->minY = end->transform()->localPosition().y - 8.2f;
     if (auto* l = landmark.get(); l && floor && floor->pos_Landmark)
         l->SetPos(floor->pos_Landmark->position(), endFlip);
+    // The camera stops at the building as it now stands.
+    if (GameScene* scene = GameScene::Instance())
+        if (FieldCameraControll* camera = scene->FieldCameraControll()) camera->FitToBuilding();
 }
 
 // ---- items ----

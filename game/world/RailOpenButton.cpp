@@ -113,7 +113,14 @@ void RailOpenButton::Redraw() {
         return;
     }
     gameObject()->SetActive(true);
-    if (auto* centre = floor->pos_Unit_Center.get()) transform()->SetPosition(centre->position());
+    if (auto* centre = floor->pos_Unit_Center.get()) {
+        transform()->SetPosition(centre->position());
+        // The unit centre lies under the room, where the floor below (or the end floor's card
+        // places) is drawn; the button goes up into the closed room, as a floor's level-up
+        // widget does.
+        const engine::Vec3 p = transform()->localPosition();
+        transform()->SetLocalPosition({p.x, p.y + kRoomLift, p.z});
+    }
     SetLayerIcon(floor->layerObjInfo);
     const engine::BigInteger price = GetOpenPrice(OpenInfo(floor));
     if (auto* label = lbGold.get()) {

@@ -20,6 +20,7 @@ class LayerValueAddInfo;
 // that floor's icon and opening price.
 class RailOpenButton : public engine::Behaviour {
 public:
+    static constexpr float kRoomLift = 240;  // canvas units of the in-field layer
     engine::Ref<engine::Button> btn_RailOpen;
     engine::Ref<engine::Image> spGoldIcon;
     engine::Ref<engine::Text> lbGold;

@@ -226,7 +226,7 @@ TEST_F(SafeAreaTest, TallScreenWithAnUnsafeTopStrip) {
     const float h = Hud().rectTransform()->rect().height;  // canvas units
     const float t = h * 100 / 2400, b = h * 60 / 2400;
     EXPECT_NEAR(area.resultTopY, 0 - t - 20, 1e-3);
-    EXPECT_NEAR(area.resultBottomY, b * 0.5f - 100 + 120, 1e-3);  // 2400 / 1080 >= 2
+    EXPECT_NEAR(area.resultBottomY, b * 0.5f - 90 + 120, 1e-3);  // 2400 / 1080 >= 2
     EXPECT_NEAR(Popups().popup_Front->rectTransform()->anchoredPosition().y +
                     Popups().popup_Front->rectTransform()->sizeDelta().y * 0.5f,
                 -t, 1e-3);
@@ -244,7 +244,7 @@ TEST_F(SafeAreaTest, ShorterScreenRestsTheBottomBarLower) {
     NewHost();
     host->Frames(1);
     EXPECT_FLOAT_EQ(Hud().safeArea->resultTopY, -20.f);
-    EXPECT_FLOAT_EQ(Hud().safeArea->resultBottomY, 0.f);  // -100 + 100
+    EXPECT_FLOAT_EQ(Hud().safeArea->resultBottomY, 10.f);  // -90 + 100
 }
 
 }  // namespace

@@ -317,7 +317,7 @@ TEST_F(HudTest, BarsSlideOutAndBackToTheSafeAreaPlaces) {
     const float restTop = Hud().safeArea->resultTopY;
     const float restBottom = Hud().safeArea->resultBottomY;
     EXPECT_FLOAT_EQ(restTop, -20.f);   // 640 x 1136: no unsafe strip
-    EXPECT_FLOAT_EQ(restBottom, 0.f);  // designed at -100, + 100 below a 2:1 ratio
+    EXPECT_FLOAT_EQ(restBottom, 10.f);  // designed at -90, + 100 below a 2:1 ratio
     Hud().SetActiveGameUI(false, true);
     EXPECT_FALSE(Bar().gameObject()->activeSelf());
     EXPECT_FALSE(Counter(0)->activeSelf());

@@ -65,10 +65,13 @@ TEST(TutorialTargets, TheWorkerWindowSitsOverTheFieldFigureSeventyUnitsUp) {
     ExpectNear(g.screenOf(g.mask()), {figureOnScreen.x, figureOnScreen.y + 70 * g.scale()});
     ExpectNear(g.maskSize(), {200, 350});
     EXPECT_FLOAT_EQ(g.mask()->transform()->localPosition().z, 0.f) << "the window stays on the overlay's plane";
-    // The camera moved since: a new step reads the figure where it is now.
+    // The camera moved the figure out of sight since: a new step scrolls it back between the
+    // bars first, then reads the figure where it is now.
     g.scene()->MoveCamera(g.scene()->transform()->position().y - 3.f, false, nullptr);
     g.overlay()->SetTutorial(3);
     g.Frames(2);
+    g.Frames(40);
+    ASSERT_TRUE(g.windowShown());
     const engine::Vec2 moved = engine::Camera::main()->WorldToScreenPoint(figure->transform()->position()).xy();
     ExpectNear(g.screenOf(g.mask()), {moved.x, moved.y + 70 * g.scale()});
     // Nor does the window rely on its canvas sharing the field's world: drawn straight in

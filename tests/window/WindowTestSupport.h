@@ -41,7 +41,8 @@ inline std::string FindProgram(const char* name) {
 // a number; the display is ready once it has written the number.
 class Xvfb {
 public:
-    bool Start(std::string& error) {
+    // screen: WIDTHxHEIGHTxDEPTH of the server's one screen.
+    bool Start(std::string& error, const std::string& screen = "1024x1280x24") {
         std::string exe = FindProgram("Xvfb");
         if (exe.empty()) {
             error = "Xvfb is not installed";
@@ -59,7 +60,7 @@ public:
         posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
         std::vector<std::string> args = {exe, "-displayfd",   "3",         "-screen",
-                                         "0", "1024x1280x24", "-nolisten", "tcp"};
+                                         "0", screen,         "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -108,6 +109,16 @@ private:
     pid_t pid_ = -1;
     std::string display_;
 };
+
+// Points SDL (and this process's X clients) at a test server: software drawing, no sound.
+inline void UseServer(const Xvfb& server) {
+    setenv("DISPLAY", server.display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Presenting through OpenGL would load the server's GL driver, which leaks at unload.
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+}
 
 // Real pointer and key events through the X server (the XTest extension, loaded at run time
 // so the build needs no X development files).

@@ -227,12 +227,7 @@ public:
             skip_ = error;
             return;
         }
-        setenv("DISPLAY", server_->display().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        // Presenting through OpenGL would load the server's GL driver, which leaks at unload.
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        windowtest::UseServer(*server_);
     }
     static void TearDownTestSuite() {
         delete server_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,9 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Json.h"
 #include "engine/sprites/BoxCollider2D.h"
+#include "engine/sprites/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransformUtility.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/Host.h"
 #include "engine/widgets/Button.h"
@@ -170,6 +174,29 @@ constexpr int kToGoal = 150;      // end rail entry to the goal
 constexpr int kWork = 60;         // a worker's 1 s at level 1
 }  // namespace ride
 
+// Where an object is on screen (pixels, origin lower left): a control's rect, or a field
+// figure's collider centre (else its origin) as an empty rect.
+inline engine::Rect ScreenRectOf(engine::GameObject* obj) {
+    engine::Canvas::ForceUpdateCanvases();
+    if (auto* rt = obj->rectTransform())
+        if (engine::Canvas* c = engine::FindCanvas(obj)) {
+            engine::Vec2 p[4];
+            engine::RectTransformUtility::GetScreenCorners(rt, c->eventCamera(), p);
+            float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+            for (const engine::Vec2& q : p) {
+                x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+                y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+            }
+            return {x0, y0, x1 - x0, y1 - y0};
+        }
+    engine::Vec3 world = obj->transform()->position();
+    if (auto* col = obj->GetComponent<engine::BoxCollider2D>()) world = col->WorldCenter();
+    const engine::Vec2 p = engine::Camera::main()->WorldToScreenPoint(world).xy();
+    return {p.x, p.y, 0, 0};
+}
+
+inline engine::Vec2 CentreOf(const engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
 // Plays of a sound key since the last ClearHistory.
 inline int Played(const std::string& key) {
     int n = 0;
@@ -191,6 +218,8 @@ struct GameOptions {
     // The device's language while the game lives: Japanese, whatever the machine's locale, so
     // texts (and how long they take to type) are the same everywhere. Unset: left as it is.
     std::optional<engine::SystemLanguage> deviceLanguage = engine::SystemLanguage::Japanese;
+    // The screen in pixels (the window's drawable size).
+    int screenWidth = 640, screenHeight = 1136;
 
     static GameOptions At(std::string iso) {
         GameOptions o;
@@ -217,6 +246,8 @@ public:
             };
         engine::testing::HostOptions o;
         o.dataDir = options.dataDir;
+        o.screenWidth = options.screenWidth;
+        o.screenHeight = options.screenHeight;
         engine::Clock::ParseIso8601(options.clock.c_str(), clock_);
         o.clockTicks = clock_;
         o.boot = throughSplash ? std::function<void()>(game::Boot) : std::function<void()>([] {

@@ -8,6 +8,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Templates.h"
 #include "engine/sprites/Camera.h"
+#include "engine/sprites/SpriteRenderer.h"
 #include "engine/widgets/Button.h"
 #include "game/ui/EffectManager.h"
 #include "game/ui/Effect_Touch.h"
@@ -46,38 +47,60 @@ protected:
     Assets assets;
 };
 
-TEST_F(FieldCamera, DragsStopAtTheUpperBoundAndAtTheLowerBoundBelowTheEndFloor) {
+// The world y of a drawn field object's lower and upper edge.
+static std::pair<float, float> SpanOf(engine::GameObject* obj) {
+    auto* r = obj->GetComponent<engine::SpriteRenderer>();
+    const float h = r->DrawSize().y * obj->transform()->lossyScale().y / 2;
+    return {obj->transform()->position().y - h, obj->transform()->position().y + h};
+}
+
+TEST_F(FieldCamera, DragsStopWithTheBuildingsTopUnderTheTopBarAndItsFootOverTheBottomBar) {
     Game g;
+    g.OpenFloors(3);
     g.WaitLoading();
     FieldCameraControll* c = Control(g);
-    const float endY = g.rails()->GetRailEnd()->transform()->position().y;
-    EXPECT_NEAR(c->MinY(), endY - 8.2f, 1e-4);
-    EXPECT_FLOAT_EQ(c->MaxY(), 1);
-    // The pointer going down lifts the camera: 450 px is 3 units, the bound stops it at 1.
+    ASSERT_LT(c->MinY(), c->MaxY() - 5) << "three floors are taller than the screen";
+    // The pointer going down lifts the camera, up to the bound.
     g.host().Drag({320, 850}, {320, 400}, 0.3);
     g.Frames(120);
-    EXPECT_FLOAT_EQ(CamY(g), 1);
+    EXPECT_FLOAT_EQ(CamY(g), c->MaxY());
     EXPECT_FLOAT_EQ(c->inertiaY, 0);
+    float bottom = 0, top = 0;
+    c->ClearBand(CamY(g), bottom, top);
+    const auto* panel = g.host().Find("QuestPanel")->rectTransform();
+    engine::Vec3 corners[4];
+    panel->GetWorldCorners(corners);
+    // The start floor's level-up button is the roof; the quest panel just under it.
+    EXPECT_LE(corners[1].y, top + 1e-3) << "the top bar covers the quest panel";
+    EXPECT_LT(top - corners[1].y, 0.5f) << "empty field above the building";
     for (int i = 0; i < 6; ++i) g.host().Drag({320, 400}, {320, 850}, 0.2);
     g.Frames(120);
     EXPECT_FLOAT_EQ(CamY(g), c->MinY());
     // The touch box follows the camera.
     EXPECT_FLOAT_EQ(c->touchBox->position().y, c->MinY());
+    c->ClearBand(CamY(g), bottom, top);
+    const auto [foot, roof] = SpanOf(g.end()->gameObject()->FindDeep("BG"));
+    EXPECT_GE(foot, bottom - 1e-3) << "the end floor stands in view";
+    // Only the end floor's level-up button hangs below its room.
+    EXPECT_LT(foot - bottom, 2.5f) << "empty field below the counter";
+    (void)roof;
 }
 
 TEST_F(FieldCamera, AGlideStopsAtABoundOrBelowOneUnitASecond) {
     Game g;
+    g.OpenFloors(3);
     FieldCameraControll* c = Control(g);
-    c->MoveCamera(0.5f, false, nullptr);
+    c->MoveCamera(c->MaxY() - 0.5f, false, nullptr);
     c->inertiaY = 40;
     g.Frames(1);
-    EXPECT_FLOAT_EQ(CamY(g), 1);
+    EXPECT_FLOAT_EQ(CamY(g), c->MaxY());
     EXPECT_FLOAT_EQ(c->inertiaY, 0);
 
-    c->MoveCamera(-2, false, nullptr);
+    const float mid = (c->MinY() + c->MaxY()) / 2;
+    c->MoveCamera(mid, false, nullptr);
     c->inertiaY = -3;
     g.Frames(1);
-    EXPECT_LT(CamY(g), -2);
+    EXPECT_LT(CamY(g), mid);
     EXPECT_LT(c->inertiaY, 0);
     // Decaying to 1/8 a second, it stops once below 1 unit a second.
     const int frames = g.FramesUntil([&] { return c->inertiaY == 0; }, 120);
@@ -94,6 +117,7 @@ TEST_F(FieldCamera, AGlideStopsAtABoundOrBelowOneUnitASecond) {
 
 TEST_F(FieldCamera, MoveCameraClampsTweensAndRunsItsCallbackAtOnceWhenAlreadyThere) {
     Game g;
+    g.OpenFloors(3);
     FieldCameraControll* c = Control(g);
     c->MoveCamera(0, false, nullptr);
     int called = 0;
@@ -111,7 +135,7 @@ TEST_F(FieldCamera, MoveCameraClampsTweensAndRunsItsCallbackAtOnceWhenAlreadyThe
     EXPECT_FLOAT_EQ(c->touchBox->position().y, c->MinY());
     EXPECT_EQ(called, 2);
     c->MoveCamera(50, false, [&] { ++called; });
-    EXPECT_FLOAT_EQ(CamY(g), 1);
+    EXPECT_FLOAT_EQ(CamY(g), c->MaxY());
     EXPECT_EQ(called, 3);
 }
 

@@ -170,7 +170,7 @@ TEST_F(StartEndFloors, TheEndFollowsTheFirstClosedFloorOnTheOtherSide) {
     EXPECT_NEAR(end.y, -2 - 3.33f, 1e-4);
     EXPECT_FALSE(rails.GetRailEnd()->isFlip);
     EXPECT_FALSE(g.end()->isFlip);
-    EXPECT_NEAR(g.scene()->FieldCameraControll()->minY, end.y - 8.2f, 1e-4);
+    const float shortMinY = g.scene()->FieldCameraControll()->minY;
     g.OpenFloors(3);
     end = rails.GetRailEnd()->transform()->localPosition();
     EXPECT_FLOAT_EQ(end.x, rails.rightRailX);
@@ -178,4 +178,6 @@ TEST_F(StartEndFloors, TheEndFollowsTheFirstClosedFloorOnTheOtherSide) {
     EXPECT_EQ(rails.OpenRailCount(), 3);
     EXPECT_EQ(g.end()->GetLayerOrder(), 4);
     EXPECT_EQ(rails.GetRailEnd()->GetLayerOrder(), 4);
+    // The camera's lower bound follows the end down by the floors opened.
+    EXPECT_NEAR(g.scene()->FieldCameraControll()->minY, shortMinY - 3.33f * 2, 0.05f);
 }
