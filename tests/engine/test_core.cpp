@@ -470,11 +470,10 @@ TEST_F(CoreTest, FramesFollowEveryChangeOfTheTree) {
         }
     };
     auto* d = make("d", nullptr);
-    Frame();
-    Calls();
     auto* changer = GameObject::Create("changer")->AddComponent<Changer>();
     changer->gameObject()->SetAsFirstSibling();
-    Frame();  // the changer starts
+    Frame();  // d and the changer start
+    Calls();
     changer->off = a;
     changer->gone = d;
     changer->host = b;

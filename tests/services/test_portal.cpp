@@ -441,7 +441,8 @@ TEST_F(PanelTest, TheCloseButtonWaitsForTheDelayAndClosesOnce) {
 
 TEST_F(PanelTest, ATapOpensTheLinkOnceAndTapsTooCloseAreDropped) {
     Open({"MARKET://details?id=a", "ftp://nothing"});
-    ASSERT_TRUE(Pump([this] { return Item(1) && Item(1)->gameObject()->activeSelf(); }));
+    // The pictures come in either order; a button has its link once its own has come.
+    ASSERT_TRUE(Pump([this] { return Item(1) && Item(0)->gameObject()->activeSelf() && Item(1)->gameObject()->activeSelf(); }));
     host->Frames(15);
     engine::PointerEventData e;
     host->Advance(1);
