@@ -2,6 +2,7 @@
 // frame of the largest stage fully open and automated with items in flight, and an hour of game
 // time headless.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +23,12 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double ThreadCpuMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
 
 engine::testing::HostOptions Options() {
     engine::testing::HostOptions o;
@@ -76,16 +83,23 @@ BENCHMARK(BM_StartupToFirstFrameOfTheMainStage)
 void BM_FrameOfTheLargestStageAutomated(benchmark::State& state) {
     auto host = LargestStageRunning();
     const size_t items = game::RailManager::Current()->GetRailItemList().size();
-    std::vector<double> samples;
+    std::vector<double> samples, cpu;
     samples.reserve(static_cast<size_t>(state.max_iterations));
+    cpu.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
+        const double c0 = ThreadCpuMicros();
         const auto t0 = Clock::now();
         host->Frames(1);
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        cpu.push_back(ThreadCpuMicros() - c0);
     }
     std::sort(samples.begin(), samples.end());
+    std::sort(cpu.begin(), cpu.end());
     state.counters["median_us"] = samples[samples.size() / 2];
     state.counters["p99_us"] = samples[samples.size() * 99 / 100];
+    // The same on this thread's clock: what the frame costs with the machine busy elsewhere.
+    state.counters["cpu_median_us"] = cpu[cpu.size() / 2];
+    state.counters["cpu_p99_us"] = cpu[cpu.size() * 99 / 100];
     state.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_FrameOfTheLargestStageAutomated)->Unit(benchmark::kMicrosecond)->Iterations(6000);

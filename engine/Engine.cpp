@@ -44,14 +44,56 @@ void CollectBehaviours(GameObject* g, std::vector<Behaviour*>& out) {
     for (int i = 0; i < g->childCount(); ++i) CollectBehaviours(g->GetChild(i), out);
 }
 
-std::vector<Behaviour*> g_frameList;
+// The live behaviours in tree order, and those of them a frame calls, kept while the tree
+// stays as it was.
+struct FrameLists {
+    uint64_t version = 0;
+    std::vector<Behaviour*> unstarted, update, late;
+};
+FrameLists g_lists;
 
-void CollectAll() {
-    g_frameList.clear();
-    for (auto* r : SceneManager::AllRoots()) CollectBehaviours(r, g_frameList);
+void Refresh() {
+    if (g_lists.version == TreeVersion::Calls()) return;
+    std::vector<Behaviour*> all;
+    for (auto* r : SceneManager::AllRoots()) CollectBehaviours(r, all);
+    g_lists.unstarted.clear();
+    g_lists.update.clear();
+    g_lists.late.clear();
+    for (auto* b : all) {
+        if (!b->started()) g_lists.unstarted.push_back(b);
+        if (b->hasUpdate()) g_lists.update.push_back(b);
+        if (b->hasLateUpdate()) g_lists.late.push_back(b);
+    }
+    g_lists.version = TreeVersion::Calls();
 }
 
 bool Runnable(Behaviour* b) { return !b->IsDestroying() && b->isActiveAndEnabled(); }
+
+// Calls fn on the behaviours of a list that can run; with the tree as it was when the list was
+// made, all of them can. The list is copied, into a buffer kept between frames: a call may
+// start a nested frame, which gets its own.
+int g_visitDepth = 0;
+template <class Fn>
+void Visit(const std::vector<Behaviour*>& list, Fn fn) {
+    static std::vector<Behaviour*> outer;
+    std::vector<Behaviour*> nested;
+    std::vector<Behaviour*>& copy = g_visitDepth == 0 ? outer : nested;
+    copy.assign(list.begin(), list.end());
+    struct Depth {
+        Depth() { ++g_visitDepth; }
+        ~Depth() { --g_visitDepth; }
+    } depth;
+    const uint64_t version = g_lists.version;
+    for (auto* b : copy)
+        if (TreeVersion::Calls() == version || Runnable(b)) fn(b);
+}
+
+// Drops the behaviours found to have nothing to call, unless the tree moved meanwhile (the
+// list is then rebuilt, filtered, before its next use).
+void Prune(std::vector<Behaviour*>& list, bool Behaviour::*has) {
+    if (g_lists.version != TreeVersion::Calls()) return;
+    std::erase_if(list, [has](Behaviour* b) { return !(b->*has); });
+}
 }  // namespace
 
 
@@ -78,23 +120,29 @@ void Engine::Frame(float unscaledDelta) {
     Input::BeginFrame();
     RunPhase(FramePhase::Input);
 
-    CollectAll();
-    auto list = g_frameList;  // Update may start a nested frame walk (never, but stay safe)
-    for (auto* b : list)
-        if (Runnable(b) && !b->started_) {
+    Refresh();
+    // Start and Update see the same behaviours, those live as the frame began.
+    if (!g_lists.unstarted.empty()) {
+        Visit(g_lists.unstarted, [](Behaviour* b) {
+            if (b->started_) return;
             b->started_ = true;
             b->Start();
-        }
-    for (auto* b : list)
-        if (Runnable(b) && b->started_) b->Update();
+        });
+        if (g_lists.version == TreeVersion::Calls()) g_lists.unstarted.clear();
+    }
+    Visit(g_lists.update, [](Behaviour* b) {
+        if (b->started_) b->Update();
+    });
+    Prune(g_lists.update, &Behaviour::hasUpdate_);
 
     Routines::Tick();
     RunPhase(FramePhase::Tweens);
 
-    CollectAll();
-    list = g_frameList;
-    for (auto* b : list)
-        if (Runnable(b) && b->started_) b->LateUpdate();
+    Refresh();
+    Visit(g_lists.late, [](Behaviour* b) {
+        if (b->started_) b->LateUpdate();
+    });
+    Prune(g_lists.late, &Behaviour::hasLateUpdate_);
 
     ProcessDestroyQueue();
     if (SceneManager::LoadPending()) {

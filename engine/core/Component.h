@@ -46,8 +46,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The engine's own versions only note that there is nothing to call, so a frame stops
+    // visiting behaviours that have no Update or LateUpdate of their own.
+    virtual void Update() { hasUpdate_ = false; }
+    virtual void LateUpdate() { hasLateUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
@@ -68,6 +70,10 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
     bool enableCalled() const { return enableCalled_; }
+    bool hasUpdate() const { return hasUpdate_; }
+    bool hasLateUpdate() const { return hasLateUpdate_; }
+    // The frame still calls this one, when live.
+    bool calledByFrames() const { return hasUpdate_ || hasLateUpdate_ || !started_; }
 
 private:
     friend class GameObject;
@@ -77,6 +83,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
     std::map<std::string, std::function<void(const std::string&)>> messages_;
 };
 

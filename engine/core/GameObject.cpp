@@ -35,6 +35,7 @@ std::string Component::TypeName() const {
 void Behaviour::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    TreeVersion::BumpSwitch(calledByFrames());
     if (!go_ || !go_->activeInHierarchy() || !awoken_ || LifecycleBatch::Active()) return;
     if (on && !enableCalled_) {
         enableCalled_ = true;
@@ -156,6 +157,7 @@ Scene* GameObject::scene() const {
 
 void GameObject::SetActive(bool on) {
     if (active_ == on) return;
+    TreeVersion::BumpSwitch(false);  // the behaviours switched with it bump the calls
     bool was = activeInHierarchy();
     active_ = on;
     bool now = activeInHierarchy();
@@ -188,6 +190,7 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachSelf() {
+    TreeVersion::Bump();
     std::unique_ptr<GameObject> self;
     if (parent_) {
         auto& v = parent_->children_;
@@ -205,6 +208,7 @@ std::unique_ptr<GameObject> GameObject::DetachSelf() {
 }
 
 void GameObject::AttachChild(std::unique_ptr<GameObject> child, int index) {
+    TreeVersion::Bump();
     child->parent_ = this;
     child->ownerScene_ = nullptr;
     if (index < 0 || index > childCount()) children_.push_back(std::move(child));
@@ -278,6 +282,7 @@ void GameObject::SetSiblingIndex(int index) {
     if (parent_) v = &parent_->children_;
     else if (ownerScene_) v = &ownerScene_->roots_;
     if (!v) return;
+    TreeVersion::Bump();
     int cur = GetSiblingIndex();
     auto self = std::move((*v)[cur]);
     v->erase(v->begin() + cur);
@@ -371,6 +376,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 }
 
 Component* GameObject::AddComponentRaw(std::unique_ptr<Component> c) {
+    TreeVersion::Bump();
     c->go_ = this;
     c->asBehaviour_ = dynamic_cast<Behaviour*>(c.get());
     Component* raw = c.get();
@@ -415,8 +421,9 @@ void GameObject::DispatchActivate() {
     if (!activeInHierarchy() || destroying_) return;
     Ref<GameObject> self(this);
     for (size_t i = 0; i < components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* b = components_[i]->asBehaviour();
         if (!b || b->IsDestroying()) continue;
+        TreeVersion::BumpSwitch(b->calledByFrames());
         if (!b->awoken_) {
             b->awoken_ = true;
             b->Awake();
@@ -437,8 +444,9 @@ void GameObject::DispatchActivate() {
 void GameObject::DispatchDeactivate() {
     if (!active_) return;
     for (size_t i = 0; i < components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* b = components_[i]->asBehaviour();
         if (!b) continue;
+        TreeVersion::BumpSwitch(b->calledByFrames());
         Routines::StopAll(b);
         if (b->enableCalled_) {
             b->enableCalled_ = false;
@@ -453,6 +461,7 @@ void GameObject::DispatchDeactivate() {
 
 void GameObject::DispatchDestroy() {
     destroying_ = true;
+    TreeVersion::Bump();
     for (size_t i = 0; i < components_.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(components_[i].get());
         if (!b) continue;
@@ -480,6 +489,7 @@ void GameObject::Destroy(Object* obj) {
         return;
     }
     obj->destroying_ = true;
+    TreeVersion::Bump();
     if (auto* g = dynamic_cast<GameObject*>(obj)) {
         std::function<void(GameObject*)> mark = [&](GameObject* x) {
             x->destroying_ = true;
@@ -519,6 +529,7 @@ public:
                     owned.reset();
                 } else if (auto* c = dynamic_cast<Component*>(o)) {
                     GameObject* g = c->gameObject();
+                    TreeVersion::Bump();
                     if (auto* b = dynamic_cast<Behaviour*>(c)) {
                         Routines::StopAll(b);
                         if (b->enableCalled_) {

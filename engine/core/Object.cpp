@@ -6,6 +6,6 @@ int g_nextId = 1;
 }
 
 Object::Object() : id_(g_nextId++), token_(std::make_shared<Object*>(this)) {}
-Object::~Object() = default;
+Object::~Object() { TreeVersion::Bump(); }
 
 }  // namespace engine

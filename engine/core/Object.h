@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -6,6 +7,31 @@ namespace engine {
 
 // Base of scene objects and components. The token is what weak handles watch: it dies with
 // the object.
+// Moves whenever the scene tree does. Get(): with every change. Shape(): when an object or
+// component is added, removed, reparented, reordered or marked for destruction, not when one
+// is only switched on or off. Calls(): with the shape, and when a behaviour the frame calls
+// (one with an Update or LateUpdate, or not yet started) is switched on or off. What the
+// engine derives from the tree (the behaviours a frame calls, the layout passes of a canvas)
+// is kept while the version it depends on stays.
+class TreeVersion {
+public:
+    static uint64_t Get() { return value_; }
+    static uint64_t Shape() { return shape_; }
+    static uint64_t Calls() { return calls_; }
+    static void Bump() {
+        ++value_;
+        ++shape_;
+        ++calls_;
+    }
+    static void BumpSwitch(bool calls) {
+        ++value_;
+        if (calls) ++calls_;
+    }
+
+private:
+    static inline uint64_t value_ = 1, shape_ = 1, calls_ = 1;
+};
+
 class Object {
 public:
     Object();

@@ -122,6 +122,7 @@ std::vector<GameObject*> SceneManager::AllRoots() {
 void SceneManager::AttachRoot(Scene* scene, std::unique_ptr<GameObject> obj) {
     if (!scene) scene = ActiveScene();
     obj->ownerScene_ = scene;
+    TreeVersion::Bump();
     scene->roots_.push_back(std::move(obj));
 }
 
@@ -129,6 +130,7 @@ std::unique_ptr<GameObject> SceneManager::DetachRoot(Scene* scene, GameObject* o
     auto& v = scene->roots_;
     auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == obj; });
     if (it == v.end()) return nullptr;
+    TreeVersion::Bump();
     auto self = std::move(*it);
     v.erase(it);
     return self;

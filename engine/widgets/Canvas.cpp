@@ -36,8 +36,9 @@ void CanvasScaler::OnEnable() {
 
 Canvas* FindCanvas(const GameObject* obj) {
     for (const GameObject* g = obj; g; g = g->parent())
-        for (auto* c : g->GetComponents<Canvas>())
-            if (c->enabled()) return c;
+        for (auto& comp : g->Components())
+            if (comp->asBehaviour())  // canvases are behaviours: no cast for the rest
+                if (auto* c = dynamic_cast<Canvas*>(comp.get()); c && c->enabled() && !c->IsDestroying()) return c;
     return nullptr;
 }
 
@@ -46,19 +47,19 @@ bool Canvas::IsLive() const {
            !gameObject()->IsDestroying();
 }
 
-bool Canvas::isRootCanvas() const {
-    GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
-    return FindCanvas(p) == nullptr;
-}
+bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
 
 Canvas* Canvas::rootCanvas() const {
+    if (rootVersion_ == TreeVersion::Get() && root_) return root_;
     const Canvas* c = this;
-    while (GameObject* p = c->gameObject()->parent()) {
+    while (GameObject* p = c->gameObject() ? c->gameObject()->parent() : nullptr) {
         Canvas* up = FindCanvas(p);
         if (!up) break;
         c = up;
     }
-    return const_cast<Canvas*>(c);
+    root_ = const_cast<Canvas*>(c);
+    rootVersion_ = TreeVersion::Get();
+    return root_;
 }
 
 RenderMode Canvas::effectiveRenderMode() const {
@@ -120,7 +121,11 @@ void Canvas::PlaceRoot() {
         warned = true;
         return;
     }
-    auto* scaler = GetComponent<CanvasScaler>();
+    if (scalerVersion_ != TreeVersion::Shape()) {
+        scaler_ = GetComponent<CanvasScaler>();
+        scalerVersion_ = TreeVersion::Shape();
+    }
+    CanvasScaler* scaler = scaler_.get();
     if (scaler && !scaler->enabled()) scaler = nullptr;
     switch (effectiveRenderMode()) {
         case RenderMode::ScreenSpaceOverlay: {
@@ -153,7 +158,11 @@ void Canvas::UpdateLayout() {
     Canvas* root = rootCanvas();
     if (root != this) return root->UpdateLayout();
     PlaceRoot();
-    if (auto* rt = rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+    RunLayouts();
+}
+
+void Canvas::RunLayouts() {
+    if (auto* rt = rectTransform()) LayoutRebuilder::Rebuild(rt, layoutPlan_);
 }
 
 namespace {
@@ -174,13 +183,22 @@ void CollectUi(GameObject* g, bool underCanvas, std::vector<Canvas*>& roots, std
 }  // namespace
 
 void Canvas::ForceUpdateCanvases() {
-    std::vector<Canvas*> roots;
-    std::vector<Selectable*> sels;
-    for (auto* r : SceneManager::AllRoots()) CollectUi(r, false, roots, sels);
-    for (auto* c : roots) c->PlaceRoot();
-    for (auto* c : roots)
-        if (auto* rt = c->rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
-    for (auto* s : sels) s->RefreshVisuals();
+    // The canvases and selectables, found again only when the tree moved.
+    static uint64_t version = 0;
+    static std::vector<Canvas*> roots;
+    static std::vector<Selectable*> sels;
+    if (version != TreeVersion::Get()) {
+        roots.clear();
+        sels.clear();
+        for (auto* r : SceneManager::AllRoots()) CollectUi(r, false, roots, sels);
+        version = TreeVersion::Get();
+    }
+    // Copies: a selectable's refresh may move the tree.
+    const auto canvases = roots;
+    const auto selectables = sels;
+    for (auto* c : canvases) c->PlaceRoot();
+    for (auto* c : canvases) c->RunLayouts();
+    for (auto* s : selectables) s->RefreshVisuals();
 }
 
 void Canvas::OnEnable() {

@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/sprites/Camera.h"
+#include "engine/widgets/CanvasScaler.h"
+#include "engine/widgets/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -51,7 +53,14 @@ public:
 
 private:
     void PlaceRoot();
+    void RunLayouts();
     float scaleFactor_ = 1;
+    LayoutPlan layoutPlan_;
+    // The root canvas and the scaler, looked up again only when the tree changed.
+    mutable uint64_t rootVersion_ = 0;
+    mutable Canvas* root_ = nullptr;
+    uint64_t scalerVersion_ = 0;
+    Ref<CanvasScaler> scaler_;
 };
 
 // Nearest enabled canvas on obj or its parents.

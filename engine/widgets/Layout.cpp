@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/widgets/ContentSizeFitter.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/GridLayoutGroup.h"
 #include "engine/widgets/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/widgets/LayoutElement.h"
@@ -21,12 +22,17 @@ bool LiveBehaviour(const Component* c) {
 }
 
 // What a component is to the layout, cast once and kept on the component.
-enum : uint32_t { kKnown = 1, kElement = 2, kController = 4, kSelfController = 8 };
+// kInputs: an element that works out its sizes (a layout group); pictures, texts and layout
+// elements just answer.
+enum : uint32_t { kKnown = 1, kElement = 2, kController = 4, kSelfController = 8, kInputs = 16 };
 uint32_t LayoutKinds(Component* c) {
     if (!c->layoutKinds) {
         uint32_t k = kKnown;
         if (c->asBehaviour()) {
-            if (dynamic_cast<ILayoutElement*>(c)) k |= kElement;
+            if (dynamic_cast<ILayoutElement*>(c)) {
+                k |= kElement;
+                if (!dynamic_cast<Graphic*>(c) && !dynamic_cast<LayoutElement*>(c)) k |= kInputs;
+            }
             if (dynamic_cast<ILayoutController*>(c)) k |= kController;
             if (dynamic_cast<ILayoutSelfController*>(c)) k |= kSelfController;
         }
@@ -89,9 +95,54 @@ void ControlPass(GameObject* g, bool horizontal) {
     for (int i = 0; i < g->childCount(); ++i) ControlPass(g->GetChild(i), horizontal);
 }
 
+// What CalcPass and ControlPass reach, in their orders, inactive objects included: the plan
+// outlives switching objects on and off, and a rebuild skips what is off.
+void PlanInputs(GameObject* g, LayoutPlan& plan) {
+    if (g->IsDestroying() || !g->rectTransform()) return;
+    for (int i = 0; i < g->childCount(); ++i) PlanInputs(g->GetChild(i), plan);
+    for (auto& c : g->Components())
+        if (LayoutKinds(c.get()) & kInputs)
+            if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) plan.inputs.push_back({c.get(), e});
+}
+
+void PlanControllers(GameObject* g, LayoutPlan& plan) {
+    if (g->IsDestroying() || !g->rectTransform()) return;
+    for (int selfPass = 1; selfPass >= 0; --selfPass)
+        for (auto& c : g->Components()) {
+            const uint32_t kinds = LayoutKinds(c.get());
+            if (!(kinds & kController) || ((kinds & kSelfController) != 0) != (selfPass == 1)) continue;
+            if (auto* lc = dynamic_cast<ILayoutController*>(c.get())) plan.controllers.push_back({c.get(), lc});
+        }
+    for (int i = 0; i < g->childCount(); ++i) PlanControllers(g->GetChild(i), plan);
+}
+
 }  // namespace
 
 // ---- LayoutRebuilder, LayoutUtility ----
+
+void LayoutRebuilder::Rebuild(RectTransform* root, LayoutPlan& plan) {
+    if (!root || !root->gameObject() || !root->gameObject()->activeInHierarchy()) return;
+    if (plan.version != TreeVersion::Shape() || plan.root != root) {
+        plan.inputs.clear();
+        plan.controllers.clear();
+        PlanInputs(root->gameObject(), plan);
+        PlanControllers(root->gameObject(), plan);
+        plan.root = root;
+        plan.version = TreeVersion::Shape();
+    }
+    // The root is on, so an object is on when it and its parents below the root are.
+    auto on = [root](Component* c) {
+        for (GameObject* g = c->gameObject(); g && g != root->gameObject(); g = g->parent())
+            if (!g->activeSelf()) return false;
+        return LiveBehaviour(c);
+    };
+    for (bool horizontal : {true, false}) {
+        for (auto& e : plan.inputs)
+            if (on(e.component)) horizontal ? e.element->CalculateLayoutInputHorizontal() : e.element->CalculateLayoutInputVertical();
+        for (auto& e : plan.controllers)
+            if (on(e.component)) horizontal ? e.controller->SetLayoutHorizontal() : e.controller->SetLayoutVertical();
+    }
+}
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root || !root->gameObject() || !root->gameObject()->activeInHierarchy()) return;

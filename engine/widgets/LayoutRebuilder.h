@@ -1,7 +1,31 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+class ILayoutElement;
+class ILayoutController;
+
+// The layout components of a subtree in the order a rebuild runs them, found once and kept
+// while the tree keeps its shape: most objects of a canvas have none, so a frame's rebuild
+// visits only those that do.
+struct LayoutPlan {
+    struct Input {
+        Component* component;
+        ILayoutElement* element;
+    };
+    struct Control {
+        Component* component;
+        ILayoutController* controller;
+    };
+    uint64_t version = 0;
+    RectTransform* root = nullptr;
+    std::vector<Input> inputs;         // children first
+    std::vector<Control> controllers;  // parents first
+};
 
 // Runs the layouts of a subtree at once: horizontal sizes bottom-up, horizontal placement
 // top-down, then the same vertically. Canvas::ForceUpdateCanvases runs it for every canvas
@@ -9,6 +33,8 @@ namespace engine {
 class LayoutRebuilder {
 public:
     static void ForceRebuildLayoutImmediate(RectTransform* root);
+    // The same rebuild through a plan kept by the caller (a canvas for its own tree).
+    static void Rebuild(RectTransform* root, LayoutPlan& plan);
 };
 
 // The sizes a layout group reads for a rect (axis 0: width, 1: height).

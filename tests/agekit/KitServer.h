@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "NetWait.h"
+
 #include "engine/net/Http.h"
 #include "engine/platform/Crypto.h"
 #include "game/agekit/HttpService.h"
@@ -37,7 +39,7 @@ public:
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWaitSeconds);
         while (!server_.is_running() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         engine::Http::SetSetting(agekit::HttpService::kServerSetting, Base());

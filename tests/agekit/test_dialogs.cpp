@@ -91,7 +91,7 @@ protected:
     // Frames until the form has its answer (its covering layer goes).
     bool AwaitAnswer(RealNameDialog* form) {
         engine::Ref<RealNameDialog> ref(form);
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWaitSeconds);
         while (ref && ref->m_waitLayer->activeSelf()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             host().Frames(1);

@@ -59,7 +59,7 @@ protected:
     }
     // Frames until the server has seen n requests and the kit's waiting layer is down again.
     bool AwaitRequests(int n) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWaitSeconds);
         auto waiting = [] {
             auto* root = agekit::AAKRoot::Live();
             return root && root->m_ProgressWaitLayer->activeSelf();
@@ -74,7 +74,7 @@ protected:
     }
     template <class P>
     bool Until(P done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWaitSeconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             host().Frames(1);

@@ -430,3 +430,71 @@ TEST_F(CoreTest, RandomSeedAndScriptedSource) {
     EXPECT_FLOAT_EQ(Random::Range(10.f, 20.f), 15.f);
     Random::ClearSource();
 }
+
+// The frame keeps its lists of behaviours while the tree stands still; every kind of change
+// reaches the next frame: switching on and off, enabling, reparenting and reordering, adding
+// and destroying, from outside a frame and from inside one.
+TEST_F(CoreTest, FramesFollowEveryChangeOfTheTree) {
+    auto make = [](const char* name, GameObject* parent) {
+        auto* g = GameObject::Create(name, parent);
+        g->AddComponent<Probe>()->tagName = name;
+        return g;
+    };
+    auto updates = [] {
+        std::vector<std::string> out;
+        for (auto& c : Calls())
+            if (c.size() > 7 && c.compare(c.size() - 7, 7, ".Update") == 0) out.push_back(c.substr(0, c.size() - 7));
+        return out;
+    };
+    using V = std::vector<std::string>;
+    auto* a = make("a", nullptr);
+    auto* b = make("b", nullptr);
+    auto* c = make("c", b);
+    Frame();
+    EXPECT_EQ(updates(), (V{"a", "b", "c"}));
+    Frame();
+    EXPECT_EQ(updates(), (V{"a", "b", "c"}));
+
+    b->SetActive(false);
+    Frame();
+    EXPECT_EQ(updates(), (V{"a"}));
+    b->SetActive(true);
+    a->GetComponent<Probe>()->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(updates(), (V{"b", "c"}));
+    a->GetComponent<Probe>()->SetEnabled(true);
+    c->SetParent(a);
+    Frame();
+    EXPECT_EQ(updates(), (V{"a", "c", "b"}));
+    b->SetAsFirstSibling();
+    Frame();
+    EXPECT_EQ(updates(), (V{"b", "a", "c"}));
+
+    // From inside a frame: a behaviour that switches another off, adds one and destroys one.
+    class Changer : public Behaviour {
+    public:
+        GameObject *off = nullptr, *gone = nullptr, *host = nullptr;
+        void Update() override {
+            if (off) off->SetActive(false);
+            if (gone) GameObject::Destroy(gone);
+            if (host) host->AddComponent<Probe>()->tagName = "new";
+            off = gone = host = nullptr;
+        }
+    };
+    auto* d = make("d", nullptr);
+    auto* changer = GameObject::Create("changer")->AddComponent<Changer>();
+    changer->gameObject()->SetAsFirstSibling();
+    Frame();  // d and the changer start
+    Calls();
+    changer->off = a;
+    changer->gone = d;
+    changer->host = b;
+    Frame();
+    // Switched off before its turn, a is skipped at once; d still runs this frame.
+    EXPECT_EQ(updates(), (V{"b", "d"}));
+    Frame();
+    EXPECT_EQ(updates(), (V{"b", "new"}));
+    a->SetActive(true);
+    Frame();
+    EXPECT_EQ(updates(), (V{"b", "new", "a", "c"}));
+}

@@ -690,6 +690,38 @@ TEST_F(WidgetLayoutTest, VerticalGroupStacksWithPaddingSpacingAndAlignment) {
     EXPECT_NEAR(LayoutUtility::GetPreferredWidth(list->rectTransform()), 200 + 30, 1e-3f);
 }
 
+// The canvas keeps its layout passes between frames; what changes in its tree still reaches
+// the next frame's layout: a child switched on or off, a group enabled, a child added.
+TEST_F(WidgetLayoutTest, TheCanvasLayoutFollowsItsTreeFromFrameToFrame) {
+    auto* list = Ui("List", nullptr, {0, 0}, {300, 500});
+    auto* v = list->AddComponent<VerticalLayoutGroup>();
+    auto* a = Ui("A", list, {0, 0}, {100, 50});
+    auto* b = Ui("B", list, {0, 0}, {100, 60});
+    b->SetActive(false);
+    auto top = [&](GameObject* g) { return g->rectTransform()->anchoredPosition().y + g->rectTransform()->sizeDelta().y / 2; };
+    auto frame = [] { Engine::Frame(1.f / 60); };
+    frame();
+    EXPECT_NEAR(top(a), 0, 1e-3f);
+    a->SetActive(false);
+    b->SetActive(true);
+    frame();
+    EXPECT_NEAR(top(b), 0, 1e-3f) << "B takes the first place once A is off";
+    a->SetActive(true);
+    frame();
+    EXPECT_NEAR(top(b), -50, 1e-3f);
+    auto* c = Ui("C", list, {0, 0}, {100, 10});
+    c->SetAsFirstSibling();
+    frame();
+    EXPECT_NEAR(top(a), -10, 1e-3f);
+    v->SetEnabled(false);
+    a->rectTransform()->SetAnchoredPosition({0, 123});
+    frame();
+    EXPECT_EQ(a->rectTransform()->anchoredPosition().y, 123) << "a disabled group places nothing";
+    v->SetEnabled(true);
+    frame();
+    EXPECT_NEAR(top(a), -10, 1e-3f);
+}
+
 TEST_F(WidgetLayoutTest, HorizontalGroupControlsAndExpandsChildSizes) {
     auto* row = Ui("Row", nullptr, {0, 0}, {400, 100});
     auto* h = row->AddComponent<HorizontalLayoutGroup>();

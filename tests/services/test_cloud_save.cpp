@@ -43,9 +43,9 @@ protected:
 
     game::Kes_SaveLoad& Client() { return *game::Kes_SaveLoad::Instance(); }
 
-    // Frames (and real time, for the server) until pred holds; false after five seconds.
+    // Frames (and real time, for the server) until pred holds; false after kWaitSeconds.
     bool FramesUntil(const std::function<bool()>& pred) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWaitSeconds);
         while (!pred()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             Frames(1);
@@ -305,7 +305,7 @@ TEST(CloudSaveInGame, ASaveFromTheSettingsPopupRestoresOnAFreshInstall) {
     CloudServer server;
     world_test::Assets assets;
     auto until = [](world_test::Game& g, const std::function<bool()>& pred) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWaitSeconds);
         while (!pred() && std::chrono::steady_clock::now() < deadline) {
             g.Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

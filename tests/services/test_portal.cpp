@@ -83,7 +83,7 @@ protected:
     }
 
     // Frames until pred holds, for answers that arrive over the loopback.
-    bool Pump(const std::function<bool()>& pred, double wallSeconds = 5) {
+    bool Pump(const std::function<bool()>& pred, double wallSeconds = kWaitSeconds) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
         while (!pred()) {
             if (std::chrono::steady_clock::now() > deadline) return false;

@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Device.h"
 #include "engine/sprites/Camera.h"
 #include "engine/testing/Host.h"
 #include "engine/widgets/Image.h"
@@ -144,6 +145,7 @@ protected:
         host.reset();
         game::PopupShows::Reset();
         engine::Audio::ClearHistory();
+        engine::Device::SetDebugBuild(std::nullopt);  // a failed test may leave its override
     }
 
     void BootUi() {

@@ -370,8 +370,10 @@ TEST_F(HudTest, VipButtonsAndTheDebugButtons) {
     Hud().RedrawVIP();
     EXPECT_TRUE(Hud().objVIP_Icon->activeSelf());
 
-    // Debug builds have the cheat and test buttons; the test button grants card 1.
-    ASSERT_TRUE(engine::Device::isDebugBuild());
+    // Debug builds have the cheat and test buttons; the test button grants card 1. Both
+    // kinds of build are told which they are, so the test holds in either preset.
+    engine::Device::SetDebugBuild(true);
+    Reboot();
     ASSERT_TRUE(host->Active("Btn_Cheat"));
     Hud().OnClick_Test();
     EXPECT_EQ(game::UserData::Instance().StageData().CardData().GetLevel(1), 1);

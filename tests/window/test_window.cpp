@@ -82,11 +82,6 @@ public:
     void OnEndDrag(PointerEventData&) override { g_seen.dragEnded = true; }
 };
 
-class Spin : public Behaviour {
-public:
-    void Update() override { transform()->SetLocalRotation(transform()->localRotation() + 1.5f); }
-};
-
 GameObject* Ui(const char* name, GameObject* parent, Vec2 pos, Vec2 size) {
     auto* g = GameObject::CreateUI(name, parent);
     g->rectTransform()->SetAnchoredPosition(pos);
@@ -694,54 +689,6 @@ TEST_F(WindowTest, TypingGoesIntoTheFocusedTextField) {
     EXPECT_EQ(g_seen.submitted[0], "ac");
     EXPECT_EQ(g_seen.submitted[1], "acx");
     EXPECT_EQ(g_seen.backKeys, 0) << "keys for the field are not the back key";
-}
-
-// How fast a busy scene draws with the software renderer; the figures go to the log.
-TEST_F(WindowTest, BusySceneFrameRate) {
-    auto w = Options([](GameObject* c) {
-        for (int i = 0; i < 300; ++i) {
-            Vec2 pos{static_cast<float>((i * 37) % 560 - 280), static_cast<float>((i * 53) % 1000 - 500)};
-            auto* img = Img("Tile", c, pos, {60.f + i % 5 * 10, 50.f + i % 3 * 15},
-                            {1, 1, 1, i % 7 == 0 ? 0.6f : 1.f});
-            if (i % 2 == 0) img->SetSprite(Sprite{"Icons", "Icon_" + std::to_string(i % 24), {}, ""});
-            if (i % 10 == 0) img->gameObject()->AddComponent<Spin>();
-        }
-        for (int i = 0; i < 50; ++i) {
-            auto* t =
-                Ui("Count", c, {static_cast<float>(i % 5 * 120 - 240), static_cast<float>(i / 5 * 100 - 450)},
-                   {200, 40})
-                    ->AddComponent<Text>();
-            t->text = "골드 <color=#FFD700>" + std::to_string(i * 1234) + "</color>";
-            t->fontSize = 22;
-        }
-    });
-    w.uncapped = true;
-    const int kFrames = 180;
-    double drawMs = 0, listMs = 0;
-    int counted = 0;
-    auto start = std::chrono::steady_clock::now();
-    w.onFrame = [&](const frontend::WindowFrame& f) {
-        if (f.frame > 10) {  // past the first frames, which make the textures
-            drawMs += f.drawMilliseconds;
-            listMs += f.listMilliseconds;
-            ++counted;
-        }
-        if (f.frame == 10) start = std::chrono::steady_clock::now();
-        if (f.frame % 20 == 0)  // counters ticking, as the game's do
-            for (auto* t : f.host->Find("Canvas")->GetComponentsInChildren<Text>()) t->text += "1";
-        // Enough frames for a steady figure, and no more than two seconds of them.
-        return f.frame < kFrames && std::chrono::steady_clock::now() - start < std::chrono::seconds(2);
-    };
-    ASSERT_EQ(frontend::RunWindow(w), 0);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    double fps = counted / seconds;
-    RecordProperty("fps", std::to_string(fps));
-    RecordProperty("draw_ms", std::to_string(drawMs / counted));
-    std::printf(
-        "busy scene (300 images, 50 texts, 540x960, software renderer): %.1f frames/s, %.2f ms drawing a "
-        "frame (%.2f ms of it building the render list)\n",
-        fps, drawMs / counted, listMs / counted);
-    EXPECT_GT(counted, 20);
 }
 
 }  // namespace

@@ -157,7 +157,12 @@ void Painter::Draw(const RenderList& list, int width, int height) {
         SDL_RenderFillRectF(renderer_, &r);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (auto& it : list.items) {
+    // What lies under an opaque box over the whole screen is never seen: start from the last one.
+    size_t from = list.items.size();
+    while (from > 0 && !CoversTheScreen(list.items[from - 1])) --from;
+    from = from > 0 ? from - 1 : 0;
+    for (size_t i = from; i < list.items.size(); ++i) {
+        const RenderItem& it = list.items[i];
         SetClip(it);
         switch (it.kind) {
             case RenderItemKind::Sprite:
@@ -173,6 +178,21 @@ void Painter::Draw(const RenderList& list, int width, int height) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     Evict();
+}
+
+bool Painter::CoversTheScreen(const RenderItem& it) const {
+    const bool box = it.kind == RenderItemKind::Box ||
+                     (it.kind == RenderItemKind::Sprite && (it.sprite.empty() || it.file.empty()));
+    if (!box || it.clipped || it.color.a < 1 || it.imageType == ImageType::Filled) return false;
+    float x0 = it.corners[0].x, x1 = x0, y0 = it.corners[0].y, y1 = y0;
+    for (const Vec2& p : it.corners) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    // Axis-aligned: the corners span no more than the rect they bound.
+    const bool aligned = std::fabs(it.corners[0].x - it.corners[1].x) < kAxisEpsilon ||
+                         std::fabs(it.corners[0].y - it.corners[1].y) < kAxisEpsilon;
+    return aligned && x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(width_) && y1 >= static_cast<float>(height_);
 }
 
 void Painter::SetClip(const RenderItem& it) {
@@ -378,7 +398,10 @@ void Painter::DrawRect(const Cached* tex, const Frame& f, float u0, float v0, fl
         if (dst.w <= 0 || dst.h <= 0) return;
         if (!tex) {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            // An opaque fill is a plain store, far cheaper than a blend per pixel.
+            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(renderer_, &dst);
+            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             return;
         }
         SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);

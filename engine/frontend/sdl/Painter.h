@@ -59,6 +59,7 @@ private:
     const Cached* Picture(const std::string& file);
     const Cached* Glyphs(const std::string& text, int px, bool bold, int outline, bool italic = false);
     void SetClip(const RenderItem& it);
+    bool CoversTheScreen(const RenderItem& it) const;
     void Evict();
 
     SDL_Renderer* renderer_;

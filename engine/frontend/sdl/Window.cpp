@@ -92,6 +92,9 @@ WindowRun::~WindowRun() {
 bool WindowRun::Start(std::string& error) {
     // The first click on a window in the background is a tap too, as on a phone.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The software renderer's frame goes straight to the window, not through an OpenGL
+    // texture (which on a display without a GPU costs more than the drawing).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window (") + SDL_GetError() +
                 "); without a display, run the game headless: ./play --headless --script FILE";
