@@ -37,6 +37,8 @@
 #include "game/ui/GamePopup.h"
 #include "game/ui/PopupBase.h"
 #include "game/ui/Popup_Tutorial.h"
+#include "game/ui/TutorialManager.h"
+#include "game/services/standins/AdPluginStandIn.h"
 #include "game/ui/BottomUI.h"
 #include "game/ui/GameUI.h"
 #include "game/world/AdPombleCookie.h"
@@ -78,20 +80,18 @@ struct StageLog {
     std::vector<std::pair<double, std::string>> claims;
 };
 
-// A label such as "1.25K" or "3,400" as a number; 0 when it reads no number.
+// A shown amount ("1.25B", "3,400": letters A, B, ... Z, AA, ... for each power of 1,000) as a
+// number; 0 when it reads no number.
 double ParseShort(const std::string& s) {
-    static const char* kUnits = "KMBTabcdefghijklmnopqrstuvwxyz";
-    std::string digits;
-    double mul = 1;
+    std::string digits, letters;
     for (char c : s) {
-        if ((c >= '0' && c <= '9') || c == '.') digits += c;
-        else if (c == ',' || c == ' ') continue;
-        else if (const char* u = std::strchr(kUnits, c); u && c) {
-            mul = std::pow(1000.0, static_cast<double>(u - kUnits) + 1);
-            break;
-        }
+        if (((c >= '0' && c <= '9') || c == '.') && letters.empty()) digits += c;
+        else if (c >= 'A' && c <= 'Z') letters += c;
     }
-    return digits.empty() ? 0 : std::atof(digits.c_str()) * mul;
+    if (digits.empty()) return 0;
+    long step = 0;  // bijective base 26, as the labels count them
+    for (char c : letters) step = step * 26 + (c - 'A' + 1);
+    return std::atof(digits.c_str()) * std::pow(1000.0, static_cast<double>(step));
 }
 
 std::string TextOf(engine::Text* t) { return t ? t->text : std::string(); }
@@ -203,15 +203,22 @@ private:
         auto* tut = obj->GetComponent<game::Popup_Tutorial>();
         if (!tut) return false;
         static int lastStep = -1;
-        if (opt_.verbose && tut->GetStep() != lastStep && (lastStep = tut->GetStep()) >= 0)
+        const int stepKey = (tut->GetNowInfo() ? tut->GetNowInfo()->tutoIdx : 0) * 100 + tut->GetStep();
+        if (opt_.verbose && stepKey != lastStep && (lastStep = stepKey) >= 0)
             std::fprintf(stderr, "[%7.1f] tutorial %d step %d focus %d popup %d\n", now_,
                          tut->GetNowInfo() ? tut->GetNowInfo()->tutoIdx : 0, tut->GetStep(),
                          Shown(tut->mask.get()), Shown(tut->nodeText.get()));
+        if (opt_.verbose && ++tutorialWaits_ % 200 == 0)
+            std::fprintf(stderr, "[%7.1f] tutorial %d step %d type %d waits: block %d mask %d text %d info %d\n", now_,
+                         tut->GetNowInfo() ? tut->GetNowInfo()->tutoIdx : 0, tut->GetStep(),
+                         static_cast<int>(game::TutorialManager::Instance().GetTutorialType()), Shown(tut->block.get()),
+                         Shown(tut->mask.get()), Shown(tut->nodeText.get()), Shown(tut->objInfoPopup.get()));
         if (Shown(tut->block.get())) return true;  // a delay step swallows taps
         if (Shown(tut->mask.get()) && TapObject(tut->mask.get())) return true;
         if (Shown(tut->nodeText.get()) && TapObject(tut->nodeText.get())) return true;
         if (Shown(tut->objInfoPopup.get()) && TapObject(tut->objInfoPopup.get())) return true;
-        return false;  // an action step: the player plays on
+        // An action step leaves the player to play; any other waits for its window to open.
+        return game::TutorialManager::Instance().GetTutorialType() != game::E_TUTORIAL_TYPE::ACTION;
     }
 
     // ---- the pop-up on top: the button a player presses to go on ----
@@ -223,7 +230,18 @@ private:
         }
         auto open = gp->OpenPopups();
         if (open.empty()) return false;
-        game::PopupBase* top = open.back();
+        // The top one that shows: a queued pop-up waits hidden behind the one on screen.
+        game::PopupBase* top = nullptr;
+        for (auto it = open.rbegin(); it != open.rend() && !top; ++it)
+            if (Shown((*it)->gameObject())) top = *it;
+        if (!top) {
+            if (opt_.verbose && ++popupWaits_ % 200 == 0) {
+                std::fprintf(stderr, "[%7.1f] no pop-up shows; open:", now_);
+                for (auto* p : open) std::fprintf(stderr, " %s", p->gameObject()->name().c_str());
+                std::fprintf(stderr, "\n");
+            }
+            return true;
+        }
         auto buttons = top->gameObject()->GetComponentsInChildren<engine::Button>();
         static const std::vector<std::string> kPrefer = {
             "Clear", "Get", "OK", "Ok", "Complete", "Collect", "Next", "Open", "Upgrade", "Auto",
@@ -241,11 +259,16 @@ private:
                 if (++pressed_[{top, n}] > 4) continue;
                 if (opt_.verbose) std::fprintf(stderr, "[%7.1f] popup %s: %s\n", now_, top->gameObject()->name().c_str(), n.c_str());
                 TapButton(b);
-                if (ad) Advance(2.5);  // the video plays before it pays
+                // A video takes the screen until it has played and paid.
+                for (int i = 0; i < 100 && game::AdPluginStandIn::Playing(); ++i) Advance(0.25);
                 return true;
             }
-        if (std::none_of(buttons.begin(), buttons.end(), [](engine::Button* b) { return Shown(b); }))
+        if (std::none_of(buttons.begin(), buttons.end(), [](engine::Button* b) { return Shown(b); })) {
+            if (opt_.verbose && ++popupWaits_ % 200 == 0)
+                std::fprintf(stderr, "[%7.1f] popup %s has nothing to press (%zu buttons)\n", now_,
+                             top->gameObject()->name().c_str(), buttons.size());
             return true;  // still opening: nothing to press yet
+        }
         if (opt_.verbose) {
             std::fprintf(stderr, "[%7.1f] popup %s: back; buttons:", now_, top->gameObject()->name().c_str());
             for (auto* b : buttons) std::fprintf(stderr, " %s%s", b->gameObject()->name().c_str(), Shown(b) ? "" : "(off)");
@@ -281,7 +304,7 @@ private:
 
     std::vector<int> Levels() const {
         std::vector<int> out;
-        for (auto* b : LevelButtons()) out.push_back(ParseLevel(TextOf(b->lbLevel.get())));
+        for (auto* b : LevelButtons()) out.push_back(Record().GetLayerLevel(b->GetLayerOrder(), false));
         return out;
     }
     static int ParseLevel(const std::string& s) {
@@ -312,7 +335,12 @@ private:
                 if (q->GetStageQuestInfo() && claimed_.insert(q->GetStageQuestInfo()).second) {
                     Log().heldBy = TextOf(q->lbTitle.get());
                     Log().claims.push_back({(now_ - Log().start) / 60, Log().heldBy});
-                    if (opt_.verbose) std::fprintf(stderr, "[%7.1f] quest done: %s\n", now_, Log().heldBy.c_str());
+                    if (opt_.verbose) {
+                        auto& tm = game::TutorialManager::Instance();
+                        std::fprintf(stderr, "[%7.1f] quest done: %s (tutorials 8 %d 14 %d 9 %d playing %d)\n", now_,
+                                     Log().heldBy.c_str(), tm.IsTutorial(8), tm.IsTutorial(14), tm.IsTutorial(9),
+                                     tm.IsPalyingTutorial(-1));
+                    }
                 }
                 TapObject(q->gameObject());
                 return true;
@@ -488,6 +516,7 @@ private:
     std::set<const void*> claimed_;
     std::map<std::pair<const void*, std::string>, int> pressed_;
     double lastBoost_ = -1e9;
+    long tutorialWaits_ = 0, popupWaits_ = 0;
     double now_ = 0, lastSample_ = -1e9, lastCollected_ = 0;
     bool finished_ = false;
 };
