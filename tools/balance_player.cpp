@@ -243,18 +243,32 @@ private:
             return true;
         }
         auto buttons = top->gameObject()->GetComponentsInChildren<engine::Button>();
-        static const std::vector<std::string> kPrefer = {
-            "Clear", "Get", "OK", "Ok", "Complete", "Collect", "Next", "Open", "Upgrade", "Auto",
-            "Claim", "Confirm", "Yes", "Start", "Buy", "Close", "Exit", "Cancel"};
-        // Videos only where the pop-up offers nothing else (the booster, a video quest's offer).
-        for (int withAds = 0; withAds < 2; ++withAds)
-        for (const auto& want : kPrefer)
+        // The automation pop-up of a floor whose cards fall short: each card in turn, to upgrade it.
+        if (top->gameObject()->name() == "Popup_LayerAuto") {
+            engine::Button* automate = nullptr;
+            std::vector<engine::Button*> cards;
+            for (auto* b : buttons) {
+                if (b->gameObject()->name() == "Btn_Auto") automate = b;
+                if (b->gameObject()->name().rfind("Card_Item_", 0) == 0 && Shown(b)) cards.push_back(b);
+            }
+            if (!Shown(automate) && cardTry_ < cards.size()) {
+                TapButton(cards[cardTry_++]);
+                return true;
+            }
+            cardTry_ = 0;
+        }
+        static const std::vector<std::string> kGoOn = {"Clear", "Get", "OK", "Ok", "Complete", "Upgrade", "Next",
+                                                       "Open", "Auto", "Claim", "Confirm", "Yes", "Start"};
+        static const std::vector<std::string> kLeave = {"Close", "Exit", "Cancel"};
+        // Pass 0 goes on without a video, pass 1 with one (the booster, the balloon), pass 2 leaves.
+        for (int withAds = 0; withAds < 3; ++withAds)
+        for (const auto& want : withAds == 2 ? kLeave : kGoOn)
             for (auto* b : buttons) {
                 if (!Shown(b)) continue;
                 const std::string& n = b->gameObject()->name();
                 if (n.find(want) == std::string::npos) continue;
                 const bool ad = n.find("AD") != std::string::npos || n.find("Ad") != std::string::npos;
-                if (ad != (withAds == 1)) continue;
+                if (withAds < 2 && ad != (withAds == 1)) continue;
                 // A button that did not close its pop-up twice is not the way on.
                 if (++pressed_[{top, n}] > 4) continue;
                 if (opt_.verbose) std::fprintf(stderr, "[%7.1f] popup %s: %s\n", now_, top->gameObject()->name().c_str(), n.c_str());
@@ -306,12 +320,6 @@ private:
         std::vector<int> out;
         for (auto* b : LevelButtons()) out.push_back(Record().GetLayerLevel(b->GetLayerOrder(), false));
         return out;
-    }
-    static int ParseLevel(const std::string& s) {
-        std::string d;
-        for (char c : s)
-            if (c >= '0' && c <= '9') d += c;
-        return d.empty() ? 0 : std::atoi(d.c_str());
     }
 
     bool AllAuto() const {
@@ -396,7 +404,12 @@ private:
             if (!Shown(b->btnAuto.get()) || !b->spAuto) continue;
             int order = b->GetLayerOrder();
             if (Record().GetLayerAutoManager(order)) continue;
-            if (CanAutomate(b) && TapButton(b->btnAuto.get())) return true;
+            if (CanAutomate(b) && TapFloorButton(b, b->btnAuto.get())) return true;
+            // Cards short of automation: look at them now and then, to upgrade what can be.
+            if (!CanAutomate(b) && now_ - lastCardLook_[order] > 120) {
+                lastCardLook_[order] = now_;
+                if (TapFloorButton(b, b->btnAuto.get())) return true;
+            }
         }
         std::vector<Offer> offers;
         double midEarn = 0;
@@ -412,7 +425,7 @@ private:
             const double price = ParseShort(TextOf(b->lbPrice.get()));
             if (price <= 0) continue;
             double earn = b->GetLayerType() == game::E_LAYER_TYPE::SIDE ? ParseShort(TextOf(b->lbGold.get())) : midEarn * 0.8;
-            offers.push_back({price, price / std::max(1.0, earn), [this, b] { return TapButton(b->btnLevelUp.get()); },
+            offers.push_back({price, price / std::max(1.0, earn), [this, b] { return TapFloorButton(b, b->btnLevelUp.get()); },
                               "level " + std::to_string(b->GetLayerOrder())});
         }
         if (auto* open = game::RailOpenButton::Get(); open && Shown(open->btn_RailOpen.get())) {
@@ -435,15 +448,27 @@ private:
                                   },
                                   "slot " + std::to_string(f->GetLayerOrder())});
             }
+        // An offer whose tap bought nothing (a cap, a missing condition) rests for a while.
+        offers.erase(std::remove_if(offers.begin(), offers.end(),
+                                    [this](const Offer& o) { return now_ < resting_[o.what]; }),
+                     offers.end());
         if (offers.empty()) return false;
         std::sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.score < b.score; });
         // The best offer, if affordable; a cheaper one only when the best is far off.
         const Offer& best = offers.front();
         if (best.price <= gold) {
             if (opt_.verbose) std::fprintf(stderr, "[%7.1f] buy %s for %.0f\n", now_, best.what.c_str(), best.price);
-            return best.buy();
+            const bool tapped = best.buy();
+            if (Gold() >= gold) resting_[best.what] = now_ + 30;
+            return tapped;
         }
         return false;
+    }
+
+    // A floor's own button, with the field scrolled to that floor so nothing covers it.
+    bool TapFloorButton(game::LayerLevelUpButton* owner, engine::Button* b) {
+        if (Scene()) Scene()->MoveCamera_TargetLayer(owner->GetLayerOrder(), false, nullptr);
+        return TapButton(b);
     }
 
     // The button's icon is lit once the floor's cards allow automation.
@@ -517,6 +542,9 @@ private:
     std::map<std::pair<const void*, std::string>, int> pressed_;
     double lastBoost_ = -1e9;
     long tutorialWaits_ = 0, popupWaits_ = 0;
+    size_t cardTry_ = 0;
+    std::map<int, double> lastCardLook_;
+    std::map<std::string, double> resting_;
     double now_ = 0, lastSample_ = -1e9, lastCollected_ = 0;
     bool finished_ = false;
 };
