@@ -218,7 +218,19 @@ private:
         if (Shown(tut->nodeText.get()) && TapObject(tut->nodeText.get())) return true;
         if (Shown(tut->objInfoPopup.get()) && TapObject(tut->objInfoPopup.get())) return true;
         // An action step leaves the player to play; any other waits for its window to open.
-        return game::TutorialManager::Instance().GetTutorialType() != game::E_TUTORIAL_TYPE::ACTION;
+        if (game::TutorialManager::Instance().GetTutorialType() != game::E_TUTORIAL_TYPE::ACTION) return true;
+        // Some action steps go on only at the next start of the game: the player leaves for a
+        // while and comes back.
+        if (actionSince_ < 0 || actionKey_ != stepKey) {
+            actionSince_ = now_;
+            actionKey_ = stepKey;
+        } else if (now_ - actionSince_ > 300) {
+            actionSince_ = -1;
+            if (opt_.verbose) std::fprintf(stderr, "[%7.1f] tutorial %d waits: leaving for ten minutes\n", now_, stepKey / 100);
+            LeaveAndReturn(600);
+            return true;
+        }
+        return false;
     }
 
     // ---- the pop-up on top: the button a player presses to go on ----
@@ -494,13 +506,18 @@ private:
         }
     }
 
+    // Quits, lets the wall clock run and starts the game again; the offline pay is collected.
+    void LeaveAndReturn(double seconds) {
+        host_->Quit();
+        host_->WaitWall(seconds);
+        host_->Boot();
+        Advance(6);  // splash and loading
+        for (int i = 0; i < 20 && HandlePopup(); ++i) Advance(0.6);
+    }
+
     void MeasureAway() {
         const double before = Gold();
-        host_->Quit();
-        host_->WaitWall(opt_.away);
-        host_->Boot();
-        host_->Advance(3);
-        for (int i = 0; i < 20 && HandlePopup(); ++i) host_->Advance(0.2);
+        LeaveAndReturn(opt_.away);
         awayPay_.push_back({Record().stage, Gold() - before});
     }
 
@@ -543,6 +560,8 @@ private:
     double lastBoost_ = -1e9;
     long tutorialWaits_ = 0, popupWaits_ = 0;
     size_t cardTry_ = 0;
+    double actionSince_ = -1;
+    int actionKey_ = 0;
     std::map<int, double> lastCardLook_;
     std::map<std::string, double> resting_;
     double now_ = 0, lastSample_ = -1e9, lastCollected_ = 0;
