@@ -181,19 +181,25 @@ private:
             Begin();
         }
         SampleGold();
+        // Gold that came while the game ran on by itself: the automated counter's collections.
+        if (const double g = Gold(); g > lastGold_) Log().autoGold += g - lastGold_;
+        auto rest = [this](double seconds) {
+            lastGold_ = Gold();
+            Advance(seconds);
+        };
         if (HandleTutorial()) {
-            Advance(0.1);
+            rest(0.1);
             return;
         }
         if (HandlePopup()) {  // its closing show runs before the next look
-            Advance(0.6);
+            rest(0.6);
             return;
         }
         bool acted = TapLine();
         acted |= ClaimQuests();
         acted |= Spend();
         const bool idle = AllAuto();
-        Advance(acted ? 0.1 : idle ? 2.0 : 0.25);
+        rest(acted ? 0.1 : idle ? 2.0 : 0.25);
     }
 
     // ---- the tutorial: tap its focus window, else the overlay ----
@@ -493,10 +499,6 @@ private:
         if (now_ - lastSample_ < 30) return;
         lastSample_ = now_;
         Log().goldCurve.push_back({(now_ - Log().start) / 60, Gold()});
-        // Gold that reached the wallet without a tap on the counter: automated income.
-        const double g = Gold();
-        if (g > lastCollected_) Log().autoGold += g - lastCollected_;
-        lastCollected_ = g;
         for (auto* b : LevelButtons()) {
             const int order = b->GetLayerOrder();
             if (Log().capAt.count(order)) continue;
@@ -564,7 +566,7 @@ private:
     int actionKey_ = 0;
     std::map<int, double> lastCardLook_;
     std::map<std::string, double> resting_;
-    double now_ = 0, lastSample_ = -1e9, lastCollected_ = 0;
+    double now_ = 0, lastSample_ = -1e9, lastCollected_ = 0, lastGold_ = 0;
     bool finished_ = false;
 };
 
