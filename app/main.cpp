@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
+#include "engine/platform/Device.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/Host.h"
 #include "game/services/standins/PortalPluginStandIns.h"
@@ -24,7 +25,7 @@ void Usage(std::FILE* to) {
     std::fprintf(to,
                  "usage: marrowfield [--headless] [--data-dir DIR] [--clock ISO8601] [--script FILE]\n"
                  "                   [--dump FILE] [--screenshot FILE --frames N] [--server NAME=URL]\n"
-                 "                   [--region CODE]\n"
+                 "                   [--region CODE] [--debug]\n"
                  "  --headless        run without a window; commands come from --script or stdin\n"
                  "  --data-dir DIR    where the saved game lives (default: %s)\n"
                  "  --clock ISO8601   start the game clock at this UTC time and keep it fixed\n"
@@ -34,7 +35,8 @@ void Usage(std::FILE* to) {
                  "  --server NAME=URL the address of an outside service (portal.web, portal.config,\n"
                  "                    cloudsave.server, agekit.server); none is set by default\n"
                  "  --region CODE     the region the device reports (default JP; the age-rating\n"
-                 "                    kit acts only for its rated region)\n",
+                 "                    kit acts only for its rated region)\n"
+                 "  --debug           run as a debug build: the cheat pop-up (key C) and the debug tools\n",
                  engine::Files::DataDirectory().c_str());
 }
 
@@ -48,6 +50,7 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
     bool headless = false;
+    bool debug = false;
     std::string dataDir, clock, script, dump, screenshot;
     int frames = 0;
     for (int i = 1; i < argc; ++i) {
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
             out = argv[++i];
         };
         if (a == "--headless") headless = true;
+        else if (a == "--debug") debug = true;
         else if (a == "--data-dir") value(dataDir);
         else if (a == "--clock") value(clock);
         else if (a == "--script") value(script);
@@ -94,10 +98,14 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A desktop run is a debug build only when asked, whatever the build type.
+    engine::Device::SetDebugBuild(debug);
+
     engine::testing::HostOptions opts;
     opts.dataDir = dataDir.empty() ? engine::Files::DataDirectory() : dataDir;
     opts.localOffsetSeconds.reset();  // the player's own zone
     opts.boot = app::BootGame;
+    opts.requireStore = true;
     if (!clock.empty()) {
         int64_t ticks = 0;
         if (!engine::Clock::ParseIso8601(clock.c_str(), ticks)) {
@@ -105,6 +113,12 @@ int main(int argc, char** argv) {
             return 2;
         }
         opts.clockTicks = ticks;
+    }
+
+    // Progress could not be kept: say so before anything starts, and play nothing.
+    if (!engine::testing::CheckDataFolder(opts.dataDir)) {
+        std::fprintf(stderr, "error: %s\n", engine::testing::DataFolderError().c_str());
+        return 2;
     }
 
     if (!headless) {
@@ -145,7 +159,10 @@ int main(int argc, char** argv) {
     }
 
     engine::testing::Host host(opts);
-    host.Boot();
+    if (!host.Boot()) {
+        std::fprintf(stderr, "error: %s\n", engine::testing::DataFolderError().c_str());
+        return 2;
+    }
     std::string err, out;
     int rc = engine::testing::RunScript(host, text, err, &out);
     std::fputs(out.c_str(), stdout);

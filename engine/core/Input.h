@@ -14,7 +14,7 @@ struct PointerEvent {
     int pointerId = 0;
 };
 
-enum class KeyCode { Escape, Backspace, F12, Other };
+enum class KeyCode { Escape, Backspace, F12, C, Other };
 
 // Input as the front-end delivers it. Events queued between frames are handed out in the
 // input phase of the next frame; polling answers for that frame.

@@ -103,6 +103,14 @@ void Clock::CivilFromTicks(int64_t ticks, int& y, int& mo, int& d, int& h, int& 
     s = static_cast<int>(rem % 60);
 }
 
+namespace {
+int DaysInMonth(int y, int mo) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return mo == 2 && leap ? 29 : kDays[mo - 1];
+}
+}  // namespace
+
 bool Clock::ParseIso8601(const char* text, int64_t& utcTicks, int64_t* offsetSeconds) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, n = 0;
     if (std::sscanf(text, "%4d-%2d-%2d%n", &y, &mo, &d, &n) != 3) return false;
@@ -120,11 +128,14 @@ bool Clock::ParseIso8601(const char* text, int64_t& utcTicks, int64_t* offsetSec
     else if (*p == '+' || *p == '-') {
         int oh = 0, om = 0, n3 = 0;
         if (std::sscanf(p + 1, "%2d:%2d%n", &oh, &om, &n3) != 2) return false;
+        // Real zones lie within +-14:00.
+        if (oh < 0 || om < 0 || om > 59 || oh * 60 + om > 14 * 60) return false;
         off = (oh * 3600 + om * 60) * (*p == '-' ? -1 : 1);
         p += 1 + n3;
     }
     if (*p != '\0') return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return false;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo)) return false;
+    if (h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return false;
     utcTicks = TicksFromCivil(y, mo, d, h, mi, s) - off * kTicksPerSecond;
     if (offsetSeconds) *offsetSeconds = off;
     return true;

@@ -50,7 +50,8 @@ public:
     static void SetLocalOffset(int64_t seconds);
     static void ClearLocalOffset();  // back to the system's zone
 
-    // "2026-12-31T10:00:00Z", "2026-12-31T10:00:00+09:00", "2026-12-31"; false if unreadable.
+    // "2026-12-31T10:00:00Z", "2026-12-31T10:00:00+09:00", "2026-12-31"; false if unreadable,
+    // for a date that does not exist (2026-02-30, year 0000) and for an offset beyond +-14:00.
     static bool ParseIso8601(const char* text, int64_t& utcTicks, int64_t* offsetSeconds = nullptr);
     static int64_t TicksFromCivil(int y, int mo, int d, int h = 0, int mi = 0, int s = 0);
     static void CivilFromTicks(int64_t ticks, int& y, int& mo, int& d, int& h, int& mi, int& s);

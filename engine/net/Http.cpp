@@ -4,6 +4,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <cctype>
 #include <exception>
 #include <string_view>
@@ -12,9 +14,6 @@
 
 namespace engine {
 namespace {
-
-// A game never needs more; a server gone wrong must not eat the memory.
-constexpr std::size_t kMaxBodyBytes = 64u << 20;
 
 enum class Kind { Get, PostForm, PostJson, Image };
 
@@ -43,14 +42,18 @@ bool ValidHeader(const std::string& name, const std::string& value) {
 
 struct UrlParts {
     bool parsed = false;
+    bool userInfo = false;
     std::string scheme, host, port, path;
+    std::string full;  // the address as the parser normalised it
 };
 
-UrlParts ParseUrl(const std::string& url) {
+// `base` resolves a relative address (a redirect's Location) against the current one.
+UrlParts ParseUrl(const std::string& url, const std::string& base = "") {
     UrlParts parts;
     CURLU* u = curl_url();
     if (u == nullptr) return parts;
-    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    bool baseOk = base.empty() || curl_url_set(u, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK;
+    if (baseOk && curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
         auto get = [u](CURLUPart part, std::string& out) {
             char* text = nullptr;
             if (curl_url_get(u, part, &text, 0) != CURLUE_OK) return false;
@@ -61,6 +64,10 @@ UrlParts ParseUrl(const std::string& url) {
         parts.parsed = get(CURLUPART_SCHEME, parts.scheme) && get(CURLUPART_HOST, parts.host);
         get(CURLUPART_PORT, parts.port);
         get(CURLUPART_PATH, parts.path);
+        std::string ignored;
+        parts.userInfo = get(CURLUPART_USER, ignored) || get(CURLUPART_PASSWORD, ignored) ||
+                         get(CURLUPART_OPTIONS, ignored);
+        get(CURLUPART_URL, parts.full);
     }
     curl_url_cleanup(u);
     return parts;
@@ -82,6 +89,20 @@ bool IsLoopback(const UrlParts& parts) {
     return inet_pton(AF_INET, host.c_str(), &addr) == 1 && (ntohl(addr.s_addr) >> 24) == 127;
 }
 
+std::string Problem(const UrlParts& parts) {
+    if (!parts.parsed) return "the address does not parse";
+    if (parts.userInfo) return "the address carries user info";
+    const std::string scheme = Lower(parts.scheme);
+    if (scheme == "https") return "";
+    if (scheme == "http" && IsLoopback(parts)) return "";
+    if (scheme == "http") return "plain http is allowed only to this machine";
+    return "scheme \"" + scheme + "\" is not allowed";
+}
+
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 bool HasHeader(const HttpHeaders& headers, std::string_view name) {
     return std::any_of(headers.begin(), headers.end(),
                        [&](const auto& h) { return Lower(h.first) == Lower(name); });
@@ -92,11 +113,18 @@ bool HasHeader(const HttpHeaders& headers, std::string_view name) {
 struct HttpRequest::Impl {
     CURL* easy = nullptr;
     bool inMulti = false;
+    bool waiting = false;  // a picture waiting for a free download slot
     curl_slist* headerList = nullptr;
     std::string method;
     std::string logUrl;
     bool decodeImage = false;
     std::string postBody;  // curl reads it in place during the transfer
+    HttpOptions options;
+    std::size_t maxBody = 0;
+    std::string url;   // the address of the current hop
+    std::string host;  // of the first address; redirects must keep it
+    int redirects = 0;
+    std::chrono::steady_clock::time_point deadline{};  // for the whole request, redirects included
 
     std::string body;
     std::map<std::string, std::string> headers;
@@ -120,6 +148,8 @@ struct HttpDetail {
         std::vector<HttpRequestPtr> ready;       // delivered by the next Poll
         std::vector<HttpRequestPtr> delivering;  // being delivered by the current Poll
         std::map<std::string, std::string> settings;
+        std::deque<HttpRequestPtr> waitingImages;
+        int imagesRunning = 0;
         bool polling = false;
 
         ~State() { AbortEverything(*this); }
@@ -142,10 +172,13 @@ struct HttpDetail {
     static void AbortEverything(State& s) {
         std::vector<HttpRequestPtr> all;
         for (auto& [easy, req] : s.active) all.push_back(req);
+        all.insert(all.end(), s.waitingImages.begin(), s.waitingImages.end());
         all.insert(all.end(), s.ready.begin(), s.ready.end());
         all.insert(all.end(), s.delivering.begin(), s.delivering.end());
         for (auto& req : all) req->Abort();
         s.active.clear();
+        s.waitingImages.clear();
+        s.imagesRunning = 0;
         s.ready.clear();
         if (s.multi != nullptr) {
             curl_multi_cleanup(s.multi);
@@ -156,7 +189,7 @@ struct HttpDetail {
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* impl = static_cast<HttpRequest::Impl*>(user);
         size_t len = size * count;
-        if (impl->body.size() + len > kMaxBodyBytes) {
+        if (impl->body.size() + len > impl->maxBody) {
             impl->tooLarge = true;
             return 0;
         }
@@ -201,52 +234,32 @@ struct HttpDetail {
         const bool post = kind == Kind::PostForm || kind == Kind::PostJson;
         im.method = post ? "POST" : "GET";
         im.decodeImage = kind == Kind::Image;
+        im.options = options;
+        im.maxBody = options.maxBodyBytes != 0 ? options.maxBodyBytes
+                                               : im.decodeImage ? Http::kMaxImageBytes : Http::kMaxBodyBytes;
         UrlParts parts = ParseUrl(url);
         im.logUrl = LogUrl(parts);
+        if (std::string problem = Problem(parts); !problem.empty())
+            return FailEarly(req, "address refused: " + problem);
+        im.url = url;
+        im.host = Lower(parts.host);
+        if (options.timeoutMs > 0)
+            im.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.timeoutMs);
 
         for (const auto& [name, value] : headers)
             if (!ValidHeader(name, value)) return FailEarly(req, "invalid request header \"" + name + "\"");
 
-        CURLM* multi = Multi();
-        im.easy = multi != nullptr ? curl_easy_init() : nullptr;
-        if (im.easy == nullptr) return FailEarly(req, "could not start a transfer");
-        CURL* e = im.easy;
-
-        CURLcode rc = CURLE_OK;
-        auto set = [&](CURLoption option, auto value) {
-            if (rc == CURLE_OK) rc = curl_easy_setopt(e, option, value);
-        };
-        set(CURLOPT_URL, url.c_str());
-        set(CURLOPT_NOSIGNAL, 1L);
-        // Never a local file or any other scheme, not even through a redirect.
-        set(CURLOPT_PROTOCOLS_STR, "http,https");
-        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        set(CURLOPT_CONNECTTIMEOUT_MS, std::max(0L, options.connectTimeoutMs));
-        set(CURLOPT_TIMEOUT_MS, std::max(0L, options.timeoutMs));
-        set(CURLOPT_ACCEPT_ENCODING, "");
-        set(CURLOPT_ERRORBUFFER, im.errorBuffer);
-        set(CURLOPT_WRITEFUNCTION, &HttpDetail::OnBody);
-        set(CURLOPT_WRITEDATA, static_cast<void*>(&im));
-        set(CURLOPT_HEADERFUNCTION, &HttpDetail::OnHeader);
-        set(CURLOPT_HEADERDATA, static_cast<void*>(&im));
-
-        bool insecureLocal = !options.verifyTls && IsLoopback(parts);
-        if (!options.verifyTls && !insecureLocal)
-            Log::Warning("Http: TLS verification stays on for " + im.logUrl);
-        set(CURLOPT_SSL_VERIFYPEER, insecureLocal ? 0L : 1L);
-        set(CURLOPT_SSL_VERIFYHOST, insecureLocal ? 0L : 2L);
-        // An unverified local server must not send us anywhere else.
-        set(CURLOPT_FOLLOWLOCATION, insecureLocal ? 0L : 1L);
-        set(CURLOPT_MAXREDIRS, 5L);
-
         HttpHeaders sent;
         if (kind == Kind::PostForm) {
+            CURL* escaper = curl_easy_init();
+            if (escaper == nullptr) return FailEarly(req, "could not start a transfer");
             for (const auto& [name, value] : *fields) {
-                char* n = curl_easy_escape(e, name.data(), static_cast<int>(name.size()));
-                char* v = curl_easy_escape(e, value.data(), static_cast<int>(value.size()));
+                char* n = curl_easy_escape(escaper, name.data(), static_cast<int>(name.size()));
+                char* v = curl_easy_escape(escaper, value.data(), static_cast<int>(value.size()));
                 if (n == nullptr || v == nullptr) {
                     curl_free(n);
                     curl_free(v);
+                    curl_easy_cleanup(escaper);
                     return FailEarly(req, "could not encode form field \"" + name + "\"");
                 }
                 if (!im.postBody.empty()) im.postBody += '&';
@@ -254,19 +267,15 @@ struct HttpDetail {
                 curl_free(n);
                 curl_free(v);
             }
+            curl_easy_cleanup(escaper);
             if (!HasHeader(headers, "Content-Type"))
                 sent.emplace_back("Content-Type", "application/x-www-form-urlencoded");
         } else if (kind == Kind::PostJson) {
             im.postBody = std::move(body);
             if (!HasHeader(headers, "Content-Type")) sent.emplace_back("Content-Type", "application/json");
         }
-        if (post) {
-            set(CURLOPT_POST, 1L);
-            set(CURLOPT_POSTFIELDS, im.postBody.data());
-            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(im.postBody.size()));
-            // The wait for "100 Continue" only adds a round trip.
-            if (!HasHeader(headers, "Expect")) sent.emplace_back("Expect", "");
-        }
+        // The wait for "100 Continue" only adds a round trip.
+        if (post && !HasHeader(headers, "Expect")) sent.emplace_back("Expect", "");
         sent.insert(sent.end(), headers.begin(), headers.end());
         for (const auto& [name, value] : sent) {
             // "Name:" would delete a header curl adds itself; "Name;" sends it empty.
@@ -275,14 +284,119 @@ struct HttpDetail {
             if (grown == nullptr) return FailEarly(req, "out of memory");
             im.headerList = grown;
         }
+
+        if (im.decodeImage && S().imagesRunning >= Http::kMaxImageDownloads) {
+            im.waiting = true;
+            S().waitingImages.push_back(req);
+            return req;
+        }
+        return Begin(req);
+    }
+
+    // Starts the transfer of the current hop.
+    static HttpRequestPtr Begin(HttpRequestPtr req) {
+        HttpRequest::Impl& im = *req->impl_;
+        CURLM* multi = Multi();
+        im.easy = multi != nullptr ? curl_easy_init() : nullptr;
+        if (im.easy == nullptr) return FailEarly(req, "could not start a transfer");
+        CURL* e = im.easy;
+        im.body.clear();
+        im.headers.clear();
+        im.tooLarge = false;
+        im.errorBuffer[0] = '\0';
+
+        long timeoutMs = 0;
+        if (im.options.timeoutMs > 0) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(im.deadline -
+                                                                             std::chrono::steady_clock::now());
+            timeoutMs = std::max<long>(1, static_cast<long>(left.count()));
+        }
+
+        CURLcode rc = CURLE_OK;
+        auto set = [&](CURLoption option, auto value) {
+            if (rc == CURLE_OK) rc = curl_easy_setopt(e, option, value);
+        };
+        set(CURLOPT_URL, im.url.c_str());
+        set(CURLOPT_NOSIGNAL, 1L);
+        // Never a local file or any other scheme.
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        // Redirects are checked and followed here, hop by hop (see FollowRedirect).
+        set(CURLOPT_FOLLOWLOCATION, 0L);
+        set(CURLOPT_CONNECTTIMEOUT_MS, std::max(0L, im.options.connectTimeoutMs));
+        set(CURLOPT_TIMEOUT_MS, timeoutMs);
+        set(CURLOPT_ACCEPT_ENCODING, "");
+        set(CURLOPT_ERRORBUFFER, im.errorBuffer);
+        set(CURLOPT_WRITEFUNCTION, &HttpDetail::OnBody);
+        set(CURLOPT_WRITEDATA, static_cast<void*>(&im));
+        set(CURLOPT_HEADERFUNCTION, &HttpDetail::OnHeader);
+        set(CURLOPT_HEADERDATA, static_cast<void*>(&im));
+        // A declared length over the cap ends the transfer before any byte is read.
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(im.maxBody));
+
+        const bool insecureLocal = !im.options.verifyTls && IsLoopback(ParseUrl(im.url));
+        if (!im.options.verifyTls && !insecureLocal)
+            Log::Warning("Http: TLS verification stays on for " + im.logUrl);
+        set(CURLOPT_SSL_VERIFYPEER, insecureLocal ? 0L : 1L);
+        set(CURLOPT_SSL_VERIFYHOST, insecureLocal ? 0L : 2L);
+
+        if (im.method == "POST") {
+            set(CURLOPT_POST, 1L);
+            set(CURLOPT_POSTFIELDS, im.postBody.data());
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(im.postBody.size()));
+        } else {
+            set(CURLOPT_HTTPGET, 1L);
+        }
         if (im.headerList != nullptr) set(CURLOPT_HTTPHEADER, im.headerList);
         if (rc != CURLE_OK)
             return FailEarly(req, std::string("could not set up the transfer: ") + curl_easy_strerror(rc));
 
         if (curl_multi_add_handle(multi, e) != CURLM_OK) return FailEarly(req, "could not start a transfer");
         im.inMulti = true;
+        if (im.decodeImage) ++S().imagesRunning;
         S().active[e] = req;
         return req;
+    }
+
+    enum class Hop { Final, Followed, Refused };
+
+    // A finished hop that answered with a redirect either starts the next hop (Followed) or
+    // fails the request (Refused, delivered now).
+    static Hop FollowRedirect(const HttpRequestPtr& req) {
+        HttpRequest::Impl& im = *req->impl_;
+        if (im.result != CURLE_OK || im.easy == nullptr) return Hop::Final;
+        long status = 0;
+        curl_easy_getinfo(im.easy, CURLINFO_RESPONSE_CODE, &status);
+        auto location = im.headers.find("location");
+        if (!IsRedirect(status) || location == im.headers.end()) return Hop::Final;
+
+        UrlParts next = ParseUrl(location->second, im.url);
+        std::string refusal;
+        if (im.redirects >= Http::kMaxRedirects)
+            refusal = "more than " + std::to_string(Http::kMaxRedirects) + " redirects";
+        else if (std::string problem = Problem(next); !problem.empty())
+            refusal = problem;
+        else if (Lower(next.host) != im.host)
+            refusal = "it leaves the host";
+        else if (im.method == "POST" && (status == 307 || status == 308))
+            refusal = "it would send the request body again";
+        curl_easy_cleanup(im.easy);
+        im.easy = nullptr;
+        if (!refusal.empty()) {
+            Log::Warning("Http " + im.method + " " + im.logUrl + ": redirect to " + LogUrl(next) +
+                         " refused: " + refusal);
+            im.earlyError = "redirect refused: " + refusal;
+            return Hop::Refused;
+        }
+        ++im.redirects;
+        if (im.method == "POST") {
+            // 301, 302 and 303 go on as a GET without the body.
+            im.method = "GET";
+            im.postBody.clear();
+        }
+        im.url = next.full;
+        im.logUrl = LogUrl(next);
+        Begin(req);  // a failure to start is queued for the next Poll
+        return Hop::Followed;
     }
 
     // Turns the transfer's outcome into the response and marks the request done.
@@ -293,8 +407,9 @@ struct HttpDetail {
             r.error = im.earlyError;
         } else if (im.result != CURLE_OK) {
             r.error = curl_easy_strerror(im.result);
+            const bool tooLarge = im.tooLarge || im.result == CURLE_FILESIZE_EXCEEDED;
             std::string detail =
-                im.tooLarge ? "response body over the size limit" : std::string(Trim(im.errorBuffer));
+                tooLarge ? "response body over the size limit" : std::string(Trim(im.errorBuffer));
             if (!detail.empty()) r.error += ": " + detail;
         } else {
             long status = 0;
@@ -305,7 +420,7 @@ struct HttpDetail {
             if (status < 200 || status > 299) {
                 r.error = "HTTP " + std::to_string(status);
             } else if (im.decodeImage) {
-                r.image = DecodeImage(r.body);
+                r.image = DecodeImage(r.body, Http::kMaxImageSide);
                 if (r.image)
                     r.ok = true;
                 else
@@ -366,9 +481,12 @@ struct HttpDetail {
                 s.active.erase(it);
                 req->impl_->inMulti = false;
                 req->impl_->result = result;
+                if (req->impl_->decodeImage) --s.imagesRunning;
+                if (FollowRedirect(req) == Hop::Followed) continue;
                 s.delivering.push_back(std::move(req));
             }
         }
+        StartWaitingImages();
 
         // By index: a callback may start requests, abort them or reset everything.
         for (size_t i = 0; i < s.delivering.size(); ++i) {
@@ -379,9 +497,19 @@ struct HttpDetail {
         s.polling = false;
     }
 
+    static void StartWaitingImages() {
+        State& s = S();
+        while (s.imagesRunning < Http::kMaxImageDownloads && !s.waitingImages.empty()) {
+            HttpRequestPtr next = std::move(s.waitingImages.front());
+            s.waitingImages.pop_front();
+            next->impl_->waiting = false;
+            Begin(next);
+        }
+    }
+
     static int PendingCount() {
         State& s = S();
-        int n = static_cast<int>(s.active.size());
+        int n = static_cast<int>(s.active.size() + s.waitingImages.size());
         for (auto* list : {&s.ready, &s.delivering})
             n += static_cast<int>(std::count_if(list->begin(), list->end(),
                                                 [](const HttpRequestPtr& r) { return !r->done(); }));
@@ -408,6 +536,11 @@ void HttpRequest::Abort() {
         curl_multi_remove_handle(s.multi, impl_->easy);
         impl_->inMulti = false;
         s.active.erase(impl_->easy);
+        if (impl_->decodeImage) --s.imagesRunning;
+    }
+    if (impl_->waiting) {
+        impl_->waiting = false;
+        std::erase(s.waitingImages, self);
     }
     if (impl_->easy != nullptr) {
         curl_easy_cleanup(impl_->easy);
@@ -440,6 +573,8 @@ HttpRequestPtr Http::PostJson(const std::string& url, std::string body, const Ht
 HttpRequestPtr Http::DownloadImage(const std::string& url, const HttpOptions& options) {
     return HttpDetail::Start(Kind::Image, url, {}, options, nullptr, {});
 }
+
+std::string Http::AddressProblem(const std::string& url) { return Problem(ParseUrl(url)); }
 
 void Http::Poll() { HttpDetail::Poll(); }
 int Http::PendingCount() { return HttpDetail::PendingCount(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +23,9 @@ struct HttpOptions {
     // Switching this off is honoured only for loopback hosts (a local server with its own
     // certificate); anywhere else the peer and host are still verified.
     bool verifyTls = true;
+    // A longer body fails the request ("response body over the size limit"); 0 keeps the
+    // default of its kind (Http::kMaxImageBytes for pictures, Http::kMaxBodyBytes otherwise).
+    std::size_t maxBodyBytes = 0;
 };
 
 struct HttpResponse {
@@ -74,6 +78,18 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
 // completion runs on the main thread. Main thread only.
 class Http {
   public:
+    static constexpr std::size_t kMaxBodyBytes = 64u << 20;
+    static constexpr std::size_t kMaxImageBytes = 4u << 20;
+    static constexpr int kMaxImageSide = 2048;  // decoded width and height
+    static constexpr int kMaxImageDownloads = 8;  // at once; the others wait their turn
+    static constexpr int kMaxRedirects = 3;
+
+    // Why an address may not be fetched, or "" when it may: it must parse, carry no user info
+    // and use https, or plain http to this machine (127.0.0.0/8, ::1, localhost). Every request
+    // and every redirect is held to this; a redirect must also stay on the first host, and a
+    // POST is never re-sent with its body (301/302/303 continue as a GET, 307/308 fail).
+    static std::string AddressProblem(const std::string& url);
+
     static HttpRequestPtr Get(const std::string& url, const HttpHeaders& headers = {},
                               const HttpOptions& options = {});
     // application/x-www-form-urlencoded; names and values are escaped here.

@@ -10,9 +10,14 @@
 
 namespace engine {
 
-std::optional<ImageData> DecodeImage(std::span<const std::uint8_t> bytes) {
+std::optional<ImageData> DecodeImage(std::span<const std::uint8_t> bytes, int maxSide) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
     int w = 0, h = 0, channels = 0;
+    // The header alone tells the size: a small file can still ask for a huge allocation.
+    if (maxSide > 0 &&
+        (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) ||
+         w > maxSide || h > maxSide))
+        return std::nullopt;
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (pixels == nullptr) return std::nullopt;
@@ -24,9 +29,9 @@ std::optional<ImageData> DecodeImage(std::span<const std::uint8_t> bytes) {
     return image;
 }
 
-std::optional<ImageData> DecodeImage(std::string_view bytes) {
+std::optional<ImageData> DecodeImage(std::string_view bytes, int maxSide) {
     return DecodeImage(
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), maxSide);
 }
 
 }  // namespace engine

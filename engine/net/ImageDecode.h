@@ -16,7 +16,8 @@ struct ImageData {
 
 // Decodes PNG, JPEG and the other formats stb_image reads. Empty, damaged or absurdly
 // large pictures give nullopt.
-std::optional<ImageData> DecodeImage(std::span<const std::uint8_t> bytes);
-std::optional<ImageData> DecodeImage(std::string_view bytes);
+// maxSide > 0 also refuses, before decoding, a picture wider or taller than that.
+std::optional<ImageData> DecodeImage(std::span<const std::uint8_t> bytes, int maxSide = 0);
+std::optional<ImageData> DecodeImage(std::string_view bytes, int maxSide = 0);
 
 }  // namespace engine

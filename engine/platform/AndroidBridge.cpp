@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace engine {
 namespace {
@@ -430,12 +431,15 @@ void AndroidBridge::DeliverMessages() {
         }
         std::vector<Ref<Behaviour>> receivers;
         for (auto* b : go->GetComponents<Behaviour>()) receivers.emplace_back(b);
+        // A plug-in's answer (a video watched, a purchase) pays out as one commit.
+        SettingsStore::Transaction tx;
         bool handled = false;
         for (auto& b : receivers)
             if (b && !b->IsDestroying() && b->ReceiveMessage(m.method, m.text)) {
                 handled = true;
                 break;
             }
+        tx.Commit();
         if (!handled) Log::Warning("SendMessage " + m.method + " has no receiver!");
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <random>
 
 #include "engine/core/Application.h"
@@ -34,6 +35,7 @@ struct State {
     SystemLanguage language = LanguageFromEnvironment();
     NetworkReachability reachability = NetworkReachability::ViaLAN;
     std::string deviceId;  // "" until asked
+    std::map<std::string, std::string> storedIds;  // by file name, once read
     std::vector<std::string> urls;
     std::function<void(const std::string&)> urlOpener;
     std::string clipboard;
@@ -48,7 +50,10 @@ State& S() {
     static bool registered = [] {
         // The device stays as it is across a reboot; only the id is read again, as the data
         // directory may have moved.
-        ProcessState::Register("engine.Device", [] { S().deviceId.clear(); });
+        ProcessState::Register("engine.Device", [] {
+            S().deviceId.clear();
+            S().storedIds.clear();
+        });
         return true;
     }();
     (void)registered;
@@ -187,20 +192,32 @@ void Device::SetSafeArea(Rect r) { Screen::SetSafeArea(r); }
 
 std::string Device::version() { return Application::version(); }
 
-std::string Device::deviceUniqueIdentifier() {
-    State& s = S();
-    if (!s.deviceId.empty()) return s.deviceId;
-    std::string path = Files::Join(Files::DataDirectory(), kIdFile);
+namespace {
+std::string ReadOrMakeId(const char* fileName, const std::string& what) {
+    std::string path = Files::Join(Files::DataDirectory(), fileName);
     if (auto text = Files::ReadText(path)) {
         std::string id = *text;
         while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
-        if (IsHexId(id)) return s.deviceId = id;
-        Log::Warning("Device: the stored device id is unreadable; a new one is made");
+        if (IsHexId(id)) return id;
+        Log::Warning("Device: the stored " + what + " is unreadable; a new one is made");
     }
-    s.deviceId = NewId();
-    if (!Files::WriteAtomic(path, s.deviceId))
-        Log::Error("Device: the device id could not be stored in " + path);
+    std::string id = NewId();
+    if (!Files::WriteAtomic(path, id)) Log::Error("Device: the " + what + " could not be stored in " + path);
+    return id;
+}
+}  // namespace
+
+std::string Device::deviceUniqueIdentifier() {
+    State& s = S();
+    if (s.deviceId.empty()) s.deviceId = ReadOrMakeId(kIdFile, "device id");
     return s.deviceId;
+}
+
+std::string Device::storedId(const std::string& fileName) {
+    auto& ids = S().storedIds;
+    auto it = ids.find(fileName);
+    if (it == ids.end()) it = ids.emplace(fileName, ReadOrMakeId(fileName.c_str(), fileName)).first;
+    return it->second;
 }
 
 void Device::SetDeviceUniqueIdentifier(const std::string& id) { S().deviceId = id; }

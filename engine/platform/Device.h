@@ -95,6 +95,9 @@ public:
     // 32 hex digits, kept in the data directory so it stays across runs.
     static std::string deviceUniqueIdentifier();
     static void SetDeviceUniqueIdentifier(const std::string& id);
+    // Another id of the same kind, kept beside the device id under its own file name: for a
+    // service that must tell installations apart without learning the device id.
+    static std::string storedId(const std::string& fileName);
 
     // Recorded; a front-end may plug in a real opener. Nothing is run through a shell.
     static void OpenURL(const std::string& url);

@@ -1,16 +1,19 @@
 #include "engine/platform/GameServices.h"
 
 #include "engine/core/ProcessState.h"
+#include "engine/platform/Device.h"
 
 namespace engine {
 namespace {
+constexpr const char* kPlayerIdFile = "game_services_id";
+
 struct State {
     bool authenticated = false;
     bool succeeds = true;
     bool hold = false;
     std::vector<std::function<void(bool)>> held;
     int authCalls = 0;
-    std::string playerId = "local-player";
+    std::string playerId;  // set by a test; else the installation's own id
     int reviews = 0;
     std::vector<GameServices::ShareRecord> shares;
 };
@@ -47,7 +50,11 @@ void GameServices::Authenticate(std::function<void(bool)> callback) {
 
 bool GameServices::IsAuthenticated() { return S().authenticated; }
 void GameServices::SignOut() { S().authenticated = false; }
-std::string GameServices::PlayerId() { return S().authenticated ? S().playerId : std::string(); }
+std::string GameServices::PlayerId() {
+    if (!S().authenticated) return {};
+    // One id per installation: two players must never share a cloud save.
+    return S().playerId.empty() ? "desktop-" + Device::storedId(kPlayerIdFile) : S().playerId;
+}
 void GameServices::SetAuthenticationResult(bool succeeds) { S().succeeds = succeeds; }
 void GameServices::SetHoldAuthentication(bool hold) { S().hold = hold; }
 

@@ -14,14 +14,15 @@ public:
     static void Authenticate(std::function<void(bool)> callback = {});
     static bool IsAuthenticated();
     static void SignOut();
-    // The signed-in player's id; "" while not signed in.
+    // The signed-in player's id; "" while not signed in. On the desktop it is "desktop-" and
+    // an id of this installation, kept in the data folder beside the device id.
     static std::string PlayerId();
 
     static void SetAuthenticationResult(bool succeeds);
     static void SetHoldAuthentication(bool hold);
     static void CompleteAuthentication();  // answers every held request
     static int AuthenticateCalls();
-    static void SetPlayerId(const std::string& id);  // default "local-player"
+    static void SetPlayerId(const std::string& id);  // "" for the installation's own id
 
     // The callback gets true: the prompt was shown.
     static void RequestReview(std::function<void(bool)> callback = {});

@@ -9,6 +9,10 @@ namespace {
 template <class J>
 std::optional<J> Parse(std::string_view text, std::string* error) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (!JsonNestingWithin(text)) {
+        if (error != nullptr) *error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
     try {
         return J::parse(text.begin(), text.end());
     } catch (const std::exception& e) {
@@ -88,6 +92,27 @@ std::string GetString(const J& obj, std::string_view key, std::string_view def) 
 }
 
 }  // namespace
+
+bool JsonNestingWithin(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
 
 std::optional<Json> ParseJson(std::string_view text, std::string* error) { return Parse<Json>(text, error); }
 std::optional<OrderedJson> ParseOrderedJson(std::string_view text, std::string* error) {

@@ -15,8 +15,15 @@ namespace engine {
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
-// No exception escapes: invalid text gives nullopt and, if asked, the parser's message.
-// A leading UTF-8 byte-order mark is skipped.
+// Dumping or copying a tree recurses once per level, so text that nests arrays and objects
+// deeper than this is refused by every parse below, as a parse error.
+constexpr int kMaxJsonDepth = 128;
+// Whether the text nests arrays and objects at most maxDepth deep (brackets inside strings do
+// not count). For text the parser accepts this is its exact depth.
+bool JsonNestingWithin(std::string_view text, int maxDepth = kMaxJsonDepth);
+
+// No exception escapes: invalid or too deeply nested text gives nullopt and, if asked, the
+// parser's message. A leading UTF-8 byte-order mark is skipped.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 std::optional<OrderedJson> ParseOrderedJson(std::string_view text, std::string* error = nullptr);
 

@@ -189,6 +189,18 @@ bool Files::Delete(const std::string& path) {
     return true;
 }
 
+std::optional<std::string> Files::MoveAside(const std::string& path, std::string_view why) {
+    std::string to;
+    for (int n = 1;; ++n) {
+        to = path + ".damaged-" + std::to_string(n);
+        struct stat st;
+        if (::lstat(to.c_str(), &st) != 0 && errno == ENOENT) break;
+    }
+    if (!Move(path, to)) return std::nullopt;
+    Log::Error("Files: '" + path + "' " + std::string(why) + "; kept as '" + to + "'");
+    return to;
+}
+
 bool Files::Move(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) {
         int err = errno;

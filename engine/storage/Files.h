@@ -26,6 +26,9 @@ class Files {
     // True when nothing is left at path (a missing file counts); false on error.
     static bool Delete(const std::string& path);
     static bool Move(const std::string& from, const std::string& to);
+    // Renames a damaged file to the first free "<path>.damaged-<n>" and logs why, so what
+    // replaces it destroys nothing. The new name; nullopt (logged) when it could not move.
+    static std::optional<std::string> MoveAside(const std::string& path, std::string_view why);
     // Creates the directory and its missing parents; true when it exists afterwards.
     static bool CreateDirectory(const std::string& path);
     // a + "/" + b with exactly one separator; b is always taken as relative to a.

@@ -1,10 +1,16 @@
 #include "engine/storage/SettingsStore.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -56,16 +62,34 @@ struct State {
     Connection conn;
     bool file = false;
     std::string path;
+    int lockFd = -1;
+    SettingsStore::OpenError openError;
+    // The open transaction: scopes inside it, and whether it can still commit.
+    int depth = 0;
+    bool doomed = false;
+    long long writes = 0;
+    long long faultAt = 0;
+    SettingsStore::Fault fault = SettingsStore::Fault::Fail;
+    std::vector<std::function<void()>> afterTransaction;
 };
+
 
 State& S() {
     static State state;
     return state;
 }
 
+// The outermost scope has ended: what waited for it runs now, outside any transaction.
+void RunAfterTransaction() {
+    auto pending = std::move(S().afterTransaction);
+    S().afterTransaction.clear();
+    for (auto& fn : pending) fn();
+}
+
 struct SetupError {
     int rc = SQLITE_OK;
     std::string message;
+    bool damaged = false;  // the file is not a sound store (as opposed to unusable here)
 };
 
 bool Exec(sqlite3* db, const char* sql, SetupError& err) {
@@ -133,7 +157,10 @@ bool Setup(Connection& conn, const std::string& path, SetupError& err) {
             err.rc = SQLITE_CORRUPT;
             err.message = "quick_check: " + check;
         }
-        if (ok) ok = HasOurColumnsIfAny(conn.db, err);
+        if (ok && !HasOurColumnsIfAny(conn.db, err)) {
+            ok = false;
+            err.damaged = (err.rc & 0xff) == SQLITE_ERROR;  // a table of another shape
+        }
         std::string mode;
         if (ok) ok = QueryText(conn.db, "PRAGMA journal_mode=WAL", mode, err);
         // Some file systems cannot share WAL memory; a rollback journal still commits every
@@ -150,22 +177,14 @@ bool Setup(Connection& conn, const std::string& path, SetupError& err) {
             err.message = sqlite3_errmsg(conn.db);
         }
     }
-    if (!ok) conn.Close();
-    return ok;
-}
-
-// Transient conditions: the file may be fine, so it must not be moved aside.
-bool IsTransient(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_INTERRUPT:
-            return true;
-        default:
-            return false;
+    if (!ok) {
+        // Only these say the bytes are wrong; permission, lock, I/O and read-only errors say
+        // nothing about the file and must never get it moved aside.
+        const int primary = err.rc & 0xff;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) err.damaged = true;
+        conn.Close();
     }
+    return ok;
 }
 
 bool PathPresent(const fs::path& p) {
@@ -204,6 +223,62 @@ bool MoveAside(const std::string& path, std::string& movedTo) {
     }
     movedTo = base;
     return true;
+}
+
+bool Fail(SettingsStore::OpenError::Kind kind, const std::string& folder, const std::string& cause) {
+    SettingsStore::OpenError& e = S().openError;
+    e.kind = kind;
+    e.folder = folder;
+    e.cause = cause;
+    Log::Error("SettingsStore: cannot use the data folder '" + folder + "': " + cause);
+    return false;
+}
+
+// Checks the folder and the files SQLite will need before SQLite sees them, so an unusable
+// path reads as what it is instead of as a damaged store.
+bool CheckUsable(const fs::path& db, std::string& cause) {
+    const fs::path dir = db.parent_path().empty() ? fs::path(".") : db.parent_path();
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
+        cause = "'" + dir.string() + "' is not a folder";
+        return false;
+    }
+    fs::create_directories(dir, ec);
+    if (ec) {
+        cause = "cannot create it (" + ec.message() + ")";
+        return false;
+    }
+    if (access(dir.c_str(), R_OK | W_OK | X_OK) != 0) {
+        cause = "cannot read and write it (" + std::string(std::strerror(errno)) + ")";
+        return false;
+    }
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path p = db.string() + suffix;
+        if (!PathPresent(p)) continue;
+        if (!fs::is_regular_file(p, ec)) {
+            cause = "'" + p.string() + "' is not a file";
+            return false;
+        }
+        if (access(p.c_str(), R_OK | W_OK) != 0) {
+            cause = "cannot read and write '" + p.string() + "' (" + std::strerror(errno) + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
+// A store that opened read-only would drop every set of the session; a real write proves it.
+bool CheckWritable(sqlite3* db, SetupError& err) {
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        err.message = "the store opens read-only";
+        return false;
+    }
+    std::string version;
+    if (!QueryText(db, "PRAGMA user_version", version, err)) return false;
+    const std::string probe = "BEGIN IMMEDIATE; PRAGMA user_version = " + version + "; COMMIT";
+    if (Exec(db, probe.c_str(), err)) return true;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 // The connection every call works on: the file store, or a lazily opened in-memory one.
@@ -267,6 +342,49 @@ void LogStepError(std::string_view op, const std::string& key, const Use& use) {
     Log::Error("SettingsStore: " + std::string(op) + " '" + key + "' failed: " + use.Error());
 }
 
+// Every write passes here first: the test seam's fault, and a transaction that can no longer
+// commit takes no more writes. False: the write must not run.
+bool BeginWrite(std::string_view what) {
+    State& s = S();
+    ++s.writes;
+    if (s.faultAt > 0 && --s.faultAt == 0) {
+        if (s.fault == SettingsStore::Fault::Die) {
+            // Dies as a killed process does: no unwinding, nothing flushed.
+            kill(getpid(), SIGKILL);
+            _exit(137);
+        }
+        Log::Error("SettingsStore: " + std::string(what) + " failed: injected write fault");
+        if (s.depth > 0) s.doomed = true;
+        return false;
+    }
+    if (s.depth > 0 && s.doomed) {
+        Log::Error("SettingsStore: " + std::string(what) + " skipped: the transaction is already rolled back");
+        return false;
+    }
+    return true;
+}
+
+// Runs a write statement; a failure inside a transaction dooms it.
+bool StepWrite(Use& use, std::string_view op, const std::string& key) {
+    if (use.Step() == SQLITE_DONE) return true;
+    LogStepError(op, key, use);
+    if (S().depth > 0) S().doomed = true;
+    return false;
+}
+
+bool ExecWrite(const char* sql) {
+    Connection* c = Conn();
+    if (c == nullptr) return false;
+    char* msg = nullptr;
+    const int rc = sqlite3_exec(c->db, sql, nullptr, nullptr, &msg);
+    if (rc != SQLITE_OK) {
+        Log::Error(std::string("SettingsStore: '") + sql + "' failed: " + (msg != nullptr ? msg : sqlite3_errstr(rc)));
+        sqlite3_free(msg);
+        return false;
+    }
+    return true;
+}
+
 // Runs the get statement; calls read(stmt) on the row when its type matches.
 template <class T, class Read>
 T Get(const std::string& key, std::string_view type, int columnType, T def, Read read) {
@@ -287,11 +405,11 @@ T Get(const std::string& key, std::string_view type, int columnType, T def, Read
 template <class Bind>
 void Set(const std::string& key, std::string_view type, Bind bind) {
     Use use(kSet);
-    if (!use) return;
+    if (!use || !BeginWrite("writing '" + key + "'")) return;
     use.Text(1, key);
     use.Text(2, type);
     bind(use);
-    if (use.Step() != SQLITE_DONE) LogStepError("writing", key, use);
+    StepWrite(use, "writing", key);
 }
 
 }  // namespace
@@ -299,31 +417,41 @@ void Set(const std::string& key, std::string_view type, Bind bind) {
 bool SettingsStore::Open(const std::string& dbPath) {
     Close();
     State& s = S();
-    std::error_code ec;
-    fs::path parent = fs::path(dbPath).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
+    s.openError = {};
+    const fs::path db(dbPath);
+    const std::string folder = db.parent_path().empty() ? std::string(".") : db.parent_path().string();
+    std::string cause;
+    if (!CheckUsable(db, cause)) return Fail(OpenError::Kind::Unusable, folder, cause);
+
+    s.lockFd = open((dbPath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (s.lockFd < 0)
+        return Fail(OpenError::Kind::Unusable, folder, "cannot create its lock file (" + std::string(std::strerror(errno)) + ")");
+    if (flock(s.lockFd, LOCK_EX | LOCK_NB) != 0) {
+        const int e = errno;
+        close(s.lockFd);
+        s.lockFd = -1;
+        if (e == EWOULDBLOCK) return Fail(OpenError::Kind::InUse, folder, "another process is using it");
+        return Fail(OpenError::Kind::Unusable, folder, "cannot lock it (" + std::string(std::strerror(e)) + ")");
+    }
 
     SetupError err;
-    if (!Setup(s.conn, dbPath, err)) {
-        if (IsTransient(err.rc) || !PathPresent(dbPath)) {
-            Log::Error("SettingsStore: cannot open '" + dbPath + "': " + err.message +
-                       "; using an in-memory store");
-            return false;
-        }
+    bool ok = Setup(s.conn, dbPath, err);
+    if (!ok && err.damaged) {
         std::string movedTo;
         if (!MoveAside(dbPath, movedTo)) {
-            Log::Error("SettingsStore: cannot open '" + dbPath + "': " + err.message +
-                       "; using an in-memory store");
-            return false;
+            Close();
+            return Fail(OpenError::Kind::Unusable, folder, "its store is damaged (" + err.message +
+                                                              ") and cannot be moved aside");
         }
         Log::Error("SettingsStore: database '" + dbPath + "' is damaged (" + err.message + "); moved to '" +
                    movedTo + "', starting a fresh store");
-        SetupError again;
-        if (!Setup(s.conn, dbPath, again)) {
-            Log::Error("SettingsStore: cannot create '" + dbPath + "': " + again.message +
-                       "; using an in-memory store");
-            return false;
-        }
+        err = {};
+        ok = Setup(s.conn, dbPath, err);
+    }
+    if (ok && !CheckWritable(s.conn.db, err)) ok = false;
+    if (!ok) {
+        Close();
+        return Fail(OpenError::Kind::Unusable, folder, "cannot use its store '" + dbPath + "' (" + err.message + ")");
     }
     s.file = true;
     s.path = dbPath;
@@ -332,10 +460,71 @@ bool SettingsStore::Open(const std::string& dbPath) {
 
 void SettingsStore::Close() {
     State& s = S();
+    // Closing with a scope still open drops its writes, as a kill would.
     s.conn.Close();
+    s.depth = 0;
+    s.doomed = false;
+    s.afterTransaction.clear();
     s.file = false;
     s.path.clear();
+    if (s.lockFd >= 0) {
+        close(s.lockFd);  // releases the folder's lock
+        s.lockFd = -1;
+    }
 }
+
+const SettingsStore::OpenError& SettingsStore::LastOpenError() { return S().openError; }
+
+bool SettingsStore::InTransaction() { return S().depth > 0; }
+
+SettingsStore::Transaction::Transaction() {
+    State& s = S();
+    if (s.depth++ > 0) return;
+    s.doomed = false;
+    if (!ExecWrite("BEGIN IMMEDIATE")) s.doomed = true;  // no write may then land on its own
+}
+
+SettingsStore::Transaction::~Transaction() {
+    if (done_) return;
+    State& s = S();
+    if (s.depth == 0) return;  // the store was closed under the scope
+    if (--s.depth > 0) {
+        s.doomed = true;  // an inner scope gave up: the whole action goes
+        return;
+    }
+    if (s.conn.db != nullptr) ExecWrite("ROLLBACK");
+    s.doomed = false;
+    RunAfterTransaction();
+}
+
+bool SettingsStore::Transaction::Commit() {
+    if (done_) return false;
+    done_ = true;
+    State& s = S();
+    if (s.depth == 0) return false;
+    if (--s.depth > 0) return !s.doomed;
+    bool committed = false;
+    if (!s.doomed && BeginWrite("commit")) committed = ExecWrite("COMMIT");
+    if (!committed) {
+        Log::Error("SettingsStore: a transaction was rolled back; none of its writes were kept");
+        if (s.conn.db != nullptr && !sqlite3_get_autocommit(s.conn.db)) ExecWrite("ROLLBACK");
+    }
+    s.doomed = false;
+    RunAfterTransaction();
+    return committed;
+}
+
+void SettingsStore::AfterTransaction(std::function<void()> fn) {
+    if (S().depth > 0) S().afterTransaction.push_back(std::move(fn));
+    else fn();
+}
+
+void SettingsStore::FaultAtWrite(int n, Fault fault) {
+    S().faultAt = n > 0 ? n : 0;
+    S().fault = fault;
+}
+
+long long SettingsStore::WriteCount() { return S().writes; }
 
 bool SettingsStore::IsOpen() { return S().file; }
 
@@ -379,18 +568,32 @@ bool SettingsStore::HasKey(const std::string& key) {
 
 void SettingsStore::DeleteKey(const std::string& key) {
     Use use(kDelete);
-    if (!use) return;
+    if (!use || !BeginWrite("deleting '" + key + "'")) return;
     use.Text(1, key);
-    if (use.Step() != SQLITE_DONE) LogStepError("deleting", key, use);
+    StepWrite(use, "deleting", key);
 }
 
 void SettingsStore::DeleteAll() {
     Use use(kDeleteAll);
-    if (!use) return;
-    if (use.Step() != SQLITE_DONE) Log::Error("SettingsStore: deleting all keys failed: " + use.Error());
+    if (!use || !BeginWrite("deleting all keys")) return;
+    StepWrite(use, "deleting", "all keys");
 }
 
 void SettingsStore::Save() {}
+
+std::optional<SettingsStore::Entry> SettingsStore::Find(const std::string& key) {
+    Use use(kGet);
+    if (!use) return std::nullopt;
+    use.Text(1, key);
+    const int rc = use.Step();
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE) LogStepError("reading", key, use);
+        return std::nullopt;
+    }
+    Entry e{key, ColumnText(use.get(), 0), {}};
+    e.text = e.type == "float" ? FloatText(sqlite3_column_double(use.get(), 1)) : ColumnText(use.get(), 1);
+    return e;
+}
 
 std::vector<SettingsStore::Entry> SettingsStore::AllAsText() {
     std::vector<Entry> out;

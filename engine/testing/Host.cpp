@@ -56,10 +56,12 @@ Host::~Host() {
     }
 }
 
-void Host::StartRun() {
+bool Host::StartRun() {
     Files::SetDataDirectory(dataDir_);
-    Files::CreateDirectory(dataDir_);
-    SettingsStore::Open(Files::Join(dataDir_, "settings.db"));
+    if (!SettingsStore::Open(Files::Join(dataDir_, "settings.db")) && options_.requireStore) {
+        SettingsStore::Close();
+        return false;
+    }
     Screen::SetSize(options_.screenWidth, options_.screenHeight);
     Engine::Init();
     if (options_.beforeBoot) options_.beforeBoot();
@@ -70,6 +72,7 @@ void Host::StartRun() {
         if (!SceneManager::HasScene(0)) SceneManager::RegisterScene(0, "Empty", [](Scene&) {});
         SceneManager::LoadSceneNow(0);
     }
+    return true;
 }
 
 void Host::EndRun(bool quitNotice) {
@@ -79,10 +82,11 @@ void Host::EndRun(bool quitNotice) {
     paused_ = false;
 }
 
-void Host::Boot() {
+bool Host::Boot() {
     if (running_) EndRun(true);
-    StartRun();
+    if (!StartRun()) return false;
     Frames(1);
+    return true;
 }
 
 void Host::Frames(int n) {
@@ -176,14 +180,12 @@ void Host::Quit() {
 
 void Host::Restart() {
     if (running_) EndRun(true);
-    StartRun();
-    Frames(1);
+    if (StartRun()) Frames(1);
 }
 
 void Host::Kill() {
     if (running_) EndRun(false);
-    StartRun();
-    Frames(1);
+    if (StartRun()) Frames(1);
 }
 
 std::optional<std::string> Host::Text(const std::string& nameOrPath) const {
@@ -246,6 +248,25 @@ bool Host::Type(const std::string& text) {
     f->SetText(f->text() + text);
     Frames(1);
     return true;
+}
+
+std::string DataFolderError() {
+    const auto& e = SettingsStore::LastOpenError();
+    switch (e.kind) {
+        case SettingsStore::OpenError::Kind::None:
+            return "";
+        case SettingsStore::OpenError::Kind::InUse:
+            return "the game already runs with the data folder '" + e.folder + "'";
+        case SettingsStore::OpenError::Kind::Unusable:
+            break;
+    }
+    return "cannot use the data folder '" + e.folder + "': " + e.cause;
+}
+
+bool CheckDataFolder(const std::string& dataDir) {
+    const bool ok = SettingsStore::Open(Files::Join(dataDir, "settings.db"));
+    SettingsStore::Close();
+    return ok;
 }
 
 void Host::RegisterPluginCommand(const std::string& name, PluginCommand fn) { PluginCommands()[name] = std::move(fn); }

@@ -26,6 +26,9 @@ struct HostOptions {
     std::function<void()> boot;
     // Called before each boot, after the stores are open (test set-up of a saved game).
     std::function<void()> beforeBoot;
+    // The game must not start without its file store: when the data folder cannot be used
+    // (SettingsStore::LastOpenError() says why) the run does not start and Boot returns false.
+    bool requireStore = false;
 };
 
 // Boots the game headless and drives it as a player would: frames at 60 fps, taps through the
@@ -39,7 +42,8 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    void Boot();
+    // False when the run did not start (requireStore and no file store).
+    bool Boot();
     bool running() const { return running_; }
     const std::string& dataDir() const { return dataDir_; }
 
@@ -84,7 +88,7 @@ public:
     bool Plugin(const std::string& name, const std::vector<std::string>& args, std::string& error);
 
 private:
-    void StartRun();
+    bool StartRun();
     void EndRun(bool quitNotice);
     HostOptions options_;
     std::string dataDir_;
@@ -92,6 +96,12 @@ private:
     bool running_ = false;
     bool paused_ = false;
 };
+
+// Why the last boot found no usable data folder, for the player: the folder and the cause.
+std::string DataFolderError();
+// Opens and closes the folder's store once: false (and DataFolderError()) when a run could not
+// use it, before anything else starts.
+bool CheckDataFolder(const std::string& dataDir);
 
 // Runs a script of host commands, one a line ('#' starts a comment). Returns 0 when every
 // expectation held, 1 when one failed, 2 for a script error; each with its line number on err.

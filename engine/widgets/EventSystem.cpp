@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/EventHandlers.h"
 #include "engine/widgets/EventTrigger.h"
@@ -231,7 +232,12 @@ void EventSystem::ProcessFrame() {
     auto events = Input::FramePointerEvents();  // handlers may queue more for the next frame
     for (auto& e : events) {
         if (e.pointerId != 0 && !Input::multiTouchEnabled()) continue;
-        Handle(e);
+        {
+            // A tap is one player action: whatever its handlers write lands together.
+            SettingsStore::Transaction tx;
+            Handle(e);
+            tx.Commit();
+        }
         if (!S().enabled) break;
     }
 }

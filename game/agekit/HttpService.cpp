@@ -58,6 +58,11 @@ std::string Base() {
     std::string base = Trimmed(engine::Http::Setting(HttpService::kServerSetting));
     if (base.empty()) engine::Log::Warning("AntiAddictionKit: no address for the age-rating server is set");
     while (!base.empty() && base.back() == '/') base.pop_back();
+    // Real names and identity numbers go there: the engine refuses anything but https (or a
+    // local test server), and the log says why.
+    if (!base.empty())
+        if (std::string problem = engine::Http::AddressProblem(base + HttpService::kPath); !problem.empty())
+            engine::Log::Error("AntiAddictionKit: the age-rating server address is refused: " + problem);
     return base + HttpService::kPath;
 }
 
@@ -185,6 +190,7 @@ void HttpService::processUrlPost(const std::string& requestUrl, const std::strin
     engine::HttpOptions options;
     options.timeoutMs = kTimeoutMs;
     options.connectTimeoutMs = kTimeoutMs;
+    options.maxBodyBytes = kMaxAnswerBytes;
     auto request = engine::Http::PostForm(requestUrl, getRequestData({{"params", postStr}}), {}, options);
     request->OnComplete(
         [onSuccess = std::move(onSuccess), onFail = std::move(onFail)](const engine::HttpResponse& r) {

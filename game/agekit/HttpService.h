@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -140,6 +141,7 @@ public:
     static constexpr const char* kServerSetting = "agekit.server";
     static constexpr const char* kPath = "/api/fcm/";
     static constexpr long kTimeoutMs = 3000;
+    static constexpr std::size_t kMaxAnswerBytes = 64u << 10;
 
     static std::string LOGIN_URL();
     static std::string REGISTER_URL();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/agekit/JSONStringer.h"
+#include "game/framework/Utf8.h"
 
 namespace agekit {
 
@@ -17,25 +18,9 @@ const std::string* FindText(const TextMap& map, std::string_view key) {
 
 namespace {
 
-bool IsPresent(const JSONValue& v) { return !std::holds_alternative<std::monostate>(v); }
+using game::AppendUtf8;
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+bool IsPresent(const JSONValue& v) { return !std::holds_alternative<std::monostate>(v); }
 
 bool ReadHex4(std::string_view text, size_t at, uint32_t& unit) {
     if (at + 4 > text.size()) return false;
@@ -190,7 +175,24 @@ bool JSONParser::ParseValue(JSONValue& out) {
     }
 }
 
+template <class Body>
+bool JSONParser::Nested(Body&& body) {
+    if (depth_ >= kMaxDepth) return false;
+    ++depth_;
+    const bool ok = body();
+    --depth_;
+    return ok;
+}
+
 bool JSONParser::ParseObject(JSONValue& out) {
+    return Nested([&] { return ParseObjectBody(out); });
+}
+
+bool JSONParser::ParseArray(JSONValue& out) {
+    return Nested([&] { return ParseArrayBody(out); });
+}
+
+bool JSONParser::ParseObjectBody(JSONValue& out) {
     NextToken();
     auto obj = std::make_shared<JSONObject>();
     for (;;) {
@@ -220,7 +222,7 @@ bool JSONParser::ParseObject(JSONValue& out) {
     }
 }
 
-bool JSONParser::ParseArray(JSONValue& out) {
+bool JSONParser::ParseArrayBody(JSONValue& out) {
     NextToken();
     auto arr = std::make_shared<JSONArray>();
     for (;;) {

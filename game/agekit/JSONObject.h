@@ -157,6 +157,9 @@ public:
 // The parser shared by objects and arrays. Parse failures are returned, never raised.
 class JSONParser {
 public:
+    // Deeper nesting fails the parse: the tree's copies and releases recurse per level.
+    static constexpr int kMaxDepth = 128;
+
     explicit JSONParser(std::string_view text) : text_(text) {}
     JSONObject::Token PeekToken();
     JSONObject::Token NextToken();
@@ -170,8 +173,13 @@ public:
 
 private:
     void SkipWhite();
+    bool ParseObjectBody(JSONValue& out);
+    bool ParseArrayBody(JSONValue& out);
+    template <class Body>
+    bool Nested(Body&& body);
     std::string_view text_;
     size_t index_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace agekit

@@ -42,6 +42,8 @@ std::optional<std::string> Key() {
             return *key;
         }
         engine::Log::Error("AntiAddictionKit: the store key is damaged; a new one is made");
+        // The old key is the only way to read what it sealed: kept, never overwritten.
+        if (!engine::Files::MoveAside(path, "is not a store key")) return std::nullopt;
     }
     auto made = engine::Crypto::RandomBytes(kKeySize);
     if (!made) {

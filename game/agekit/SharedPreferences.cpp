@@ -167,6 +167,12 @@ SharedPreferencesSaveFileModel& SharedPreferences::Model() {
     }
     if (!model) {
         engine::Log::Error("SAVE FILE IN WRONG FORMAT, CREATING NEW SAVE FILE : " + error);
+        // The damaged file is kept for whoever can read it; only then does a new one start.
+        if (!engine::Files::MoveAside(SaveFilePath(), "cannot be read (" + error + ")")) {
+            engine::Log::Error("AntiAddictionKit: the damaged store stays in place and is not replaced");
+            latest = std::make_unique<SharedPreferencesSaveFileModel>();
+            return *latest;
+        }
         DeleteAll();
         return *Latest();
     }

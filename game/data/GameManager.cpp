@@ -406,6 +406,7 @@ int GameManager::CardSorting(const RewardData& rewardData) {
 }
 
 void GameManager::SetRewardPack(const std::vector<RewardData>& rewardList, bool isDim2) {
+    engine::SettingsStore::ActionScope save;  // one pack, one commit, whoever pays it out
     std::vector<RewardData> shown;
     std::vector<RewardData> grant;
     std::vector<PopupRewardData> giftBoxes;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/sprites/Camera.h"
@@ -27,6 +28,14 @@ int64_t GameUtil::GetNowTimeSec(bool ticks) {
 int64_t GameUtil::GetOriginNowTimeSec(bool ticks) {
     int64_t t = Clock::LocalNowTicks();
     return ticks ? t : t / kTicksPerSecond;
+}
+
+bool GameUtil::PullBackFutureTime(int64_t& saved, int64_t now, int64_t perDay, const std::string& what) {
+    if (saved <= now || saved - now <= perDay) return false;
+    engine::Log::Warning("GameUtil : saved " + what + " " + std::to_string(saved) +
+                         " is more than a day ahead of now (" + std::to_string(now) + "), taken as now");
+    saved = now;
+    return true;
 }
 
 namespace {
@@ -330,6 +339,11 @@ Color GameUtil::ConvertColorHexToRGB(const std::string& code, bool symbol) {
     Color color = Color::white();
     TryParseHtmlColor(symbol ? code : "#" + code, color);  // the parser's output always wins
     return color;
+}
+
+Color GameUtil::ColorOrWhite(const std::string& code, bool symbol) {
+    Color color;
+    return TryParseHtmlColor(symbol ? code : "#" + code, color) ? color : Color::white();
 }
 
 }  // namespace game

@@ -29,13 +29,17 @@ public:
     GameUtil() = delete;
 
     static constexpr int64_t kTicksPerSecond = 10'000'000;
-    static constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
+    static constexpr int64_t kSecondsPerDay = 86'400;
+    static constexpr int64_t kTicksPerDay = kSecondsPerDay * kTicksPerSecond;
 
     // Clock: UTC, and the device's local clock for the "Origin" forms.
     static int64_t GetNowTimeSec(bool ticks = false);
     static int64_t GetOriginNowTimeSec(bool ticks = false);
     static int64_t GetNextDayTimeSec(bool ticks = false);
     static int64_t GetOriginNextDayTimeSec(bool ticks = false);
+    // A saved time more than a day ahead of now was written under a clock set forward: it is
+    // taken as now and logged. True when it was changed. perDay is the stamp's units in a day.
+    static bool PullBackFutureTime(int64_t& saved, int64_t now, int64_t perDay, const std::string& what);
 
     // Amount text: letters per power of 1,000 (A, B, ... Z, then AA, AB, ...), two cut decimals.
     static std::string ConvertNumberToShort(const engine::BigInteger& value);
@@ -76,6 +80,8 @@ public:
     // Colour from "#" + 3, 4, 6 or 8 hex digits or a colour name; "#" is added when symbol is
     // false. Unreadable text gives (0, 0, 0, 0).
     static engine::Color ConvertColorHexToRGB(const std::string& code, bool symbol);
+    // The same, white for unreadable text: what screens and table rows show for a bad colour.
+    static engine::Color ColorOrWhite(const std::string& code, bool symbol);
     // The parser behind it: false (and out = (0, 0, 0, 0)) when the text is unreadable.
     static bool TryParseHtmlColor(std::string_view text, engine::Color& out);
 

@@ -8,9 +8,7 @@ namespace game {
 std::string LandmarkInfo::GetName() const { return TableText::Get(str_name); }
 
 engine::Color LandmarkInfo::GetColor() const {
-    // The plain converter gives the parser's clear colour for bad text; a landmark shows white.
-    engine::Color color;
-    return GameUtil::TryParseHtmlColor("#" + colorCode, color) ? color : engine::Color::white();
+    return GameUtil::ColorOrWhite(colorCode, false);
 }
 
 }  // namespace game

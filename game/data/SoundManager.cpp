@@ -4,6 +4,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/data/GameResources.h"
+#include "game/framework/SoundPauseComponents.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,8 @@ SoundManager* SoundManager::Instance() {
 SoundManager* SoundManager::InitSoundManager() {
     engine::ProcessState::Register("game.SoundManager", [] { InstanceRef().reset(); });
     auto* go = engine::GameObject::Create("SoundManager");
+    // Every player of the manager holds still while a full-screen ad pauses the game.
+    go->AddComponent<SoundPauseComponents>();
     auto* manager = go->AddComponent<SoundManager>();
     manager->bgmPlayer = manager->AddSource();
     manager->isBGMMute = engine::SettingsStore::GetInt(soundKey_BGM, 0) != 0;
@@ -32,6 +35,7 @@ SoundManager* SoundManager::InitSoundManager() {
 engine::AudioSource* SoundManager::AddSource() {
     auto* source = gameObject()->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;
+    if (auto* pause = gameObject()->GetComponent<SoundPauseComponents>()) pause->CAudiosources.emplace_back(source);
     return source;
 }
 

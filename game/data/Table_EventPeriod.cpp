@@ -69,20 +69,45 @@ bool Table_EventPeriod::ParseRows(const std::string& name, const std::string& te
     return clean;
 }
 
+// Checked apart first, so that a bad download is not reported as a failed table load.
+bool Table_EventPeriod::ReadCalendar(const std::string& text, Table_EventPeriod& into) {
+    if (text.size() > Table_EventPeriod::kMaxCalendarBytes) {
+        engine::Log::Error("Event_Period : the downloaded calendar is " + std::to_string(text.size()) +
+                           " bytes, over the limit of " + std::to_string(Table_EventPeriod::kMaxCalendarBytes));
+        return false;
+    }
+    std::string error;
+    auto json = engine::ParseJson(text, &error);
+    if (!json || !json->is_array()) {
+        engine::Log::Error("Event_Period : the downloaded calendar is not a table" +
+                           (error.empty() ? std::string() : " (" + error + ")"));
+        return false;
+    }
+    return into.ParseRows("Event_Period", text, true);
+}
+
+bool Table_EventPeriod::IsCleanCalendar(const std::string& text) {
+    Table_EventPeriod scratch;
+    return ReadCalendar(text, scratch);
+}
+
 void Table_EventPeriod::jsonParse(const std::optional<TextAsset>& asset) {
     if (!asset) return;
     const std::string downloaded = GetCalendarText();
     if (!downloaded.empty()) {
-        // Checked apart first, so that a bad download is not reported as a failed table load.
-        auto json = engine::ParseJson(downloaded);
         Table_EventPeriod scratch;
-        if (json && json->is_array() && scratch.ParseRows("Event_Period", downloaded, true)) {
+        if (ReadCalendar(downloaded, scratch)) {
             tableName = scratch.tableName;
             infos = std::move(scratch.infos);
             return;
         }
         engine::Log::Error(
             "Event_Period : the downloaded calendar is not valid; the packaged calendar is used");
+        if (!CalendarSource() && XPlayerPrefs::HasKey("Event_Period")) {
+            XPlayerPrefs::DeleteKey("Event_Period");
+            XPlayerPrefs::Save();
+            engine::Log::Warning("Event_Period : the refused calendar is deleted from the store");
+        }
     }
     ParseRows(asset->name, asset->text, false);
 }

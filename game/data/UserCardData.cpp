@@ -276,4 +276,13 @@ void UserCardData::ReadRecord(const UserRecordFormat& record) {
     }
 }
 
+void UserCardData::PullBackFutureTimes() {
+    const int64_t now = Now();
+    bool changed = false;
+    for (auto& [idx, card] : cardData)
+        changed |= GameUtil::PullBackFutureTime(card.AbilityCoolTime, now, GameUtil::kSecondsPerDay,
+                                                "ability time of card " + std::to_string(idx));
+    if (changed) Save_CardData();
+}
+
 }  // namespace game

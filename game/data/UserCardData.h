@@ -58,6 +58,8 @@ public:
     int64_t GetAbilityRemainTime() const;
     void SetAbilityCoolTime_Reduction(int cardIdx, int64_t time, bool save);
     void RemoveAllCardData();
+    // Ability stamps more than a day ahead of now are taken as now; written when one changed.
+    void PullBackFutureTimes();
 
     void Save_CardData() const;
     void Load_CardData();

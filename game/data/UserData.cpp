@@ -1,5 +1,7 @@
 #include "game/data/UserData.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
@@ -98,6 +100,12 @@ void UserData::Load_AllData() {
     _stageData->Load_AllData();
     _eventStageData->Load_AllData();
     _eventStageData->Load_EventData();
+    PullBackFutureTimes();
+}
+
+void UserData::PullBackFutureTimes() {
+    _stageData->PullBackFutureTimes();
+    if (!_eventStageData->IsInit()) _eventStageData->PullBackFutureTimes();
 }
 
 void UserData::Save_AllData() {
@@ -126,14 +134,14 @@ namespace {
 std::map<int, int> ReadGoods(const UserRecordFormat& record, const Json& json) {
     std::map<int, int> goods;
     if (!json.is_object()) {
-        record.LogError("\"goods\" is not a map, the wallet stays empty");
+        record.Damaged("\"goods\" is not a map, the wallet stays empty");
         return goods;
     }
     for (const auto& [key, value] : json.items()) {
         auto id = UserRecordFormat::ParseInt(key);
         auto count = UserRecordFormat::JsonInt(value);
-        if (!id || !count) {
-            record.LogError("wallet entry \"" + key + "\" is malformed, left out");
+        if (!id || !count || *count < 0) {
+            record.Damaged("wallet entry \"" + key + "\" is malformed or negative, left out");
             continue;
         }
         if (*count > 0) goods[*id] = *count;
@@ -150,7 +158,7 @@ void UserData::Load_GoodsData() {
     _goods.clear();
     if (auto goods = record.Nested("goods", Need::Required)) _goods = ReadGoods(record, *goods);
     isVIP = record.Bool("isVIP", false, Need::Optional);
-    piggyValue = record.Int("piggyValue", 0, Need::Optional);
+    piggyValue = record.Int("piggyValue", 0, Need::Optional, 0, std::numeric_limits<int>::max());
     piggyView_Min = record.Bool("piggyView_Min", false, Need::Optional);
     piggyView_Max = record.Bool("piggyView_Max", false, Need::Optional);
 }
@@ -189,22 +197,11 @@ void UserData::setGoods(int goodsIdx, const BigInteger& value, bool draw) {
 }
 
 bool UserData::addGoods(int goodsIdx, const BigInteger& amount, bool draw, const std::string& strRef) {
-    if (goodsIdx == kGold) {
-        StageData().AddGold(amount, strRef);
-        return true;
-    }
-    if (goodsIdx == kCookie) {
-        StageData().AddUpgradeValue(amount, strRef);
-        return true;
-    }
+    if (goodsIdx == kGold) return StageData().AddGold(amount, strRef);
+    if (goodsIdx == kCookie) return StageData().AddUpgradeValue(amount, strRef);
     if (goodsIdx == kTicket) {
         auto& record = StageData();
-        if (amount.Sign() < 0 && amount.Abs() > BigInteger(record.fortuneTicket)) {
-            engine::Log::Warning("UserData : a spend of " + amount.Abs().ToString() +
-                                 " fortune tickets is refused, " + std::to_string(record.fortuneTicket) +
-                                 " held");
-            return false;
-        }
+        if (UserStageData::RefusesSpend(amount, BigInteger(record.fortuneTicket), "fortune tickets")) return false;
         record.fortuneTicket =
             UserRecordFormat::SaturatedSum(record.fortuneTicket, amount, "fortune tickets");
         record.Save_StageData();
@@ -214,11 +211,7 @@ bool UserData::addGoods(int goodsIdx, const BigInteger& amount, bool draw, const
         const BigInteger quantity = amount.Abs();
         const int gem = getGem(false);
         const int free = getGem(true);
-        if (quantity > BigInteger(gem) + BigInteger(free)) {
-            engine::Log::Warning("UserData : a spend of " + quantity.ToString() + " gems is refused, " +
-                                 std::to_string(gem + static_cast<int64_t>(free)) + " held");
-            return false;
-        }
+        if (UserStageData::RefusesSpend(amount, BigInteger(gem) + BigInteger(free), "gems")) return false;
         const int q = quantity.ToInt32Saturated();  // fits: at most gem + free
         Kes_Log::LogEvent(Kes_Log::key_Spend_Gem, Kes_Log::GetDefaultParam(Kes_Log::ParamList{
                                                       {"ref", strRef}, {"quantity", std::to_string(q)}}));
@@ -232,11 +225,7 @@ bool UserData::addGoods(int goodsIdx, const BigInteger& amount, bool draw, const
         return true;
     }
     const BigInteger held = getGoods(goodsIdx, true);
-    if (amount.Sign() < 0 && amount.Abs() > held) {
-        engine::Log::Warning("UserData : a spend of " + amount.Abs().ToString() + " of goods " +
-                             std::to_string(goodsIdx) + " is refused, " + held.ToString() + " held");
-        return false;
-    }
+    if (UserStageData::RefusesSpend(amount, held, "of goods " + std::to_string(goodsIdx))) return false;
     setGoods(goodsIdx, held + amount, draw);
     return true;
 }
@@ -288,6 +277,9 @@ bool UserData::IsPiggyValueBuyCheck() const {
 // ---- leave time and day change ----
 
 void UserData::setGameTimeTick() {
+    // A clock set back leaves the later time: the absence then counts from it, so moving the
+    // clock back and forth pays nothing.
+    if (getGameTimeTick() > engine::Clock::UtcNowTicks()) return;
     if (GameTypeProvider::GameType() != 0) {
         _eventStageData->setGameTimeTick();
         return;
@@ -297,7 +289,13 @@ void UserData::setGameTimeTick() {
 }
 
 int64_t UserData::getGameTimeTick() {
-    if (GameTypeProvider::GameType() != 0) return _eventStageData->getGameTimeTick();
+    if (GameTypeProvider::GameType() != 0) {
+        UserEventStageData& event = *_eventStageData;
+        if (GameUtil::PullBackFutureTime(event.gameTimeTick, engine::Clock::UtcNowTicks(), GameUtil::kTicksPerDay,
+                                         "event leave time"))
+            event.Save_EventData();
+        return event.getGameTimeTick();
+    }
     const std::string text = GameManager::LoadPlayerPrefs(kGameTimeKey);
     if (!text.empty()) {
         if (auto ticks = UserRecordFormat::ParseLong(text)) {
@@ -310,10 +308,13 @@ int64_t UserData::getGameTimeTick() {
             GameManager::SavePlayerPrefs(kGameTimeKey, std::to_string(gameTimeTick));
         }
     }
+    if (GameUtil::PullBackFutureTime(gameTimeTick, engine::Clock::UtcNowTicks(), GameUtil::kTicksPerDay, "leave time"))
+        GameManager::SavePlayerPrefs(kGameTimeKey, std::to_string(gameTimeTick));
     return gameTimeTick;
 }
 
 void UserData::CheckNextDay() {
+    PullBackFutureTimes();
     if (_stageData->ShopData().CheckReset_DailyABC()) _stageData->ShopData().InitDailyABCPackData();
     if (!_eventStageData->IsInit() && _eventStageData->ShopData().CheckReset_DailyABC())
         _eventStageData->ShopData().InitDailyABCPackData();
@@ -347,10 +348,12 @@ void UserData::ResetData() {
 // ---- reward payout ----
 
 void UserData::setReward(const std::vector<RewardData>& list) {
+    engine::SettingsStore::ActionScope save;  // the whole list lands together
     for (const auto& reward : list) setReward(reward);
 }
 
 void UserData::setReward(E_REWARD type, int idx, const BigInteger& amount) {
+    engine::SettingsStore::ActionScope save;  // a box pays all its contents and its quest at once
     switch (type) {
         case E_REWARD::GOODS:
             if (idx == kGem || idx == kGemFree)
@@ -432,22 +435,34 @@ std::unique_ptr<UserData> UserData::ReadSave_AllData(const std::string& text) {
                            (error.empty() ? "" : " (" + error + ")"));
         return nullptr;
     }
+    // Read into a root of its own: nothing of the player's changes unless all of it is sound.
     const auto doc = UserRecordFormat::FromJson("cloud document", std::move(*json));
     auto root = std::make_unique<UserData>();
+    int problems = 0;
     if (auto goods = doc.Nested("_goods", Need::Required)) root->_goods = ReadGoods(doc, *goods);
     root->gameTimeTick = doc.Long("gameTimeTick", 0, Need::Optional);
     root->isVIP = doc.Bool("isVIP", false, Need::Optional);
-    root->piggyValue = doc.Int("piggyValue", 0, Need::Optional);
+    root->piggyValue = doc.Int("piggyValue", 0, Need::Optional, 0, std::numeric_limits<int>::max());
     root->piggyView_Min = doc.Bool("piggyView_Min", false, Need::Optional);
     root->piggyView_Max = doc.Bool("piggyView_Max", false, Need::Optional);
     if (auto stage = doc.Nested("_stageData", Need::Required)) {
         const auto record = UserRecordFormat::FromJson("cloud document _stageData", *stage);
-        if (record.Ok()) root->_stageData->ReadSaveObject(record);
+        problems += record.Ok() ? root->_stageData->ReadSaveObject(record) : 1;
     }
     if (auto event = doc.Nested("_eventStageData", Need::Optional)) {
         const auto record = UserRecordFormat::FromJson("cloud document _eventStageData", *event);
-        if (record.Ok()) root->_eventStageData->ReadSaveObject(record);
+        problems += record.Ok() ? root->_eventStageData->ReadSaveObject(record) : 1;
     }
+    problems += doc.Problems();
+    if (problems > 0) {
+        engine::Log::Error("UserData : the cloud document is refused, " + std::to_string(problems) +
+                           " member(s) missing or damaged");
+        return nullptr;
+    }
+    if (!root->_stageData->CheckRanges("UserData : the cloud document is refused") ||
+        (!root->_eventStageData->IsInit() &&
+         !root->_eventStageData->CheckRanges("UserData : the cloud document is refused (event)")))
+        return nullptr;
     return root;
 }
 

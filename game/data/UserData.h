@@ -91,6 +91,8 @@ public:
     void setGameTimeTick();
     int64_t getGameTimeTick();
     void CheckNextDay();
+    // Saved times more than a day ahead of now (a clock set forward once) are taken as now.
+    void PullBackFutureTimes();
 
     // ---- other ----
     void InitEventStageData();

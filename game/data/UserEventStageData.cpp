@@ -163,9 +163,11 @@ OrderedJson UserEventStageData::ToSaveObject() const {
     return o;
 }
 
-void UserEventStageData::ReadSaveObject(const UserRecordFormat& record) {
-    UserStageData::ReadSaveObject(record);
+int UserEventStageData::ReadSaveObject(const UserRecordFormat& record) {
+    const int owned = UserStageData::ReadSaveObject(record);
+    const int before = record.Problems();
     ReadEventMembers(record);
+    return owned + record.Problems() - before;
 }
 
 std::string UserEventStageData::FormatEventPeriod(int64_t utcTicks) {

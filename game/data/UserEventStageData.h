@@ -62,7 +62,7 @@ public:
     void Load_EventData();
 
     engine::OrderedJson ToSaveObject() const override;
-    void ReadSaveObject(const UserRecordFormat& record) override;
+    int ReadSaveObject(const UserRecordFormat& record) override;
 
     // The entry stamp's text form and back (the game's invariant culture).
     static std::string FormatEventPeriod(int64_t utcTicks);

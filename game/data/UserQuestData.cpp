@@ -46,12 +46,11 @@ void UserQuestData::InitStageQuestData(int type, int stage) {
         slot.value = 0;
         if (p < old.size()) {
             const auto& before = old[p];
+            // A claimed slot stays claimed whatever quest it holds now, so it pays once.
+            slot.clear = before.clear;
             // A slot saved without its target is taken as the same quest when its kind matches.
             const bool same = before.idx == slot.idx && (!before.target || *before.target == *slot.target);
-            if (same) {
-                slot.clear = before.clear;
-                slot.value = before.value;
-            }
+            if (same) slot.value = before.value;
         }
         questData.push_back(std::move(slot));
     }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/storage/SettingsStore.h"
 #include "game/data/GameManager.h"
 #include "game/data/TableBase.h"
 
@@ -31,7 +32,38 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 UserRecordFormat UserRecordFormat::Open(const std::string& key) {
-    return FromText(key, GameManager::LoadPlayerPrefs(key));
+    const std::string text = GameManager::LoadPlayerPrefs(key);
+    if (text.empty()) {
+        // Reads as "" through the text getter, but a value of another type is no absent record.
+        if (auto entry = engine::SettingsStore::Find(key); entry && entry->type != "string") {
+            UserRecordFormat record;
+            record.key_ = key;
+            record.absent_ = false;
+            record.unreadable_ = true;
+            record.problems_ = 1;
+            KeepAside(key, entry->text, "stored as " + entry->type + " (" + entry->text + "), not a record");
+            return record;
+        }
+    }
+    UserRecordFormat record = FromText(key, text);
+    record.storedText_ = text;
+    return record;
+}
+
+void UserRecordFormat::KeepAside(const std::string& key, const std::string& text, std::string_view why) {
+    GameManager::SavePlayerPrefs(key + kUnreadableSuffix, text);
+    engine::Log::Error("Save record " + key + " : " + std::string(why) + "; kept under \"" + key +
+                       kUnreadableSuffix + "\"");
+}
+
+void UserRecordFormat::Damaged(std::string_view what) const {
+    ++problems_;
+    if (storedText_.empty() || keptAside_) {
+        LogError(what);
+        return;
+    }
+    keptAside_ = true;
+    KeepAside(key_, storedText_, what);
 }
 
 UserRecordFormat UserRecordFormat::FromText(const std::string& key, const std::string& text) {
@@ -44,9 +76,8 @@ UserRecordFormat UserRecordFormat::FromText(const std::string& key, const std::s
     if (!parsed || !parsed->is_object()) {
         // Kept aside before the caller writes its fresh record, so nothing is destroyed.
         record.unreadable_ = true;
-        GameManager::SavePlayerPrefs(key + kUnreadableSuffix, text);
-        record.LogError("unreadable, kept under \"" + key + kUnreadableSuffix + "\"" +
-                        (error.empty() ? std::string(" (not an object)") : " (" + error + ")"));
+        record.problems_ = 1;
+        KeepAside(key, text, "unreadable" + (error.empty() ? std::string(" (not an object)") : " (" + error + ")"));
         return record;
     }
     record.object_ = std::move(*parsed);
@@ -60,6 +91,7 @@ UserRecordFormat UserRecordFormat::FromJson(const std::string& key, Json object)
     record.absent_ = false;
     if (!object.is_object()) {
         record.unreadable_ = true;
+        record.problems_ = 1;
         record.LogError("not an object");
         return record;
     }
@@ -73,8 +105,8 @@ void UserRecordFormat::LogError(std::string_view what) const {
 
 void UserRecordFormat::Malformed(std::string_view name) const {
     auto text = MemberText(name);
-    LogError("member \"" + std::string(name) + "\" is malformed (" + (text ? *text : std::string()) +
-             "), default used");
+    Damaged("member \"" + std::string(name) + "\" is malformed (" + (text ? *text : std::string()) +
+            "), default used");
 }
 
 bool UserRecordFormat::Has(std::string_view name) const {
@@ -88,7 +120,10 @@ const Json* UserRecordFormat::Member(std::string_view name, Need need) const {
         auto it = object_.find(name);
         if (it != object_.end() && !it->is_null()) return &*it;
     }
-    if (need == Need::Required) LogError("member \"" + std::string(name) + "\" is missing, default used");
+    if (need == Need::Required) {
+        ++problems_;
+        LogError("member \"" + std::string(name) + "\" is missing, default used");
+    }
     return nullptr;
 }
 
@@ -106,6 +141,21 @@ int UserRecordFormat::Int(std::string_view name, int def, Need need) const {
     if (auto v = JsonInt(*m)) return *v;
     Malformed(name);
     return def;
+}
+
+int UserRecordFormat::Int(std::string_view name, int def, Need need, int min, int max) const {
+    const Json* m = Member(name, need);
+    if (!m) return def;
+    auto v = JsonInt(*m);
+    if (!v) {
+        Malformed(name);
+        return def;
+    }
+    if (*v < min || *v > max) {
+        Damaged("member \"" + std::string(name) + "\" is out of range (" + std::to_string(*v) + "), default used");
+        return def;
+    }
+    return *v;
 }
 
 int64_t UserRecordFormat::Long(std::string_view name, int64_t def, Need need) const {
@@ -130,6 +180,21 @@ BigInteger UserRecordFormat::Big(std::string_view name, const BigInteger& def, N
     if (auto v = JsonBig(*m)) return *v;
     Malformed(name);
     return def;
+}
+
+BigInteger UserRecordFormat::Amount(std::string_view name, const BigInteger& def, Need need) const {
+    const Json* m = Member(name, need);
+    if (!m) return def;
+    auto v = JsonBig(*m);
+    if (!v) {
+        Malformed(name);
+        return def;
+    }
+    if (v->Sign() < 0) {
+        Damaged("member \"" + std::string(name) + "\" is negative (" + v->ToString() + "), default used");
+        return def;
+    }
+    return *v;
 }
 
 std::string UserRecordFormat::Text(std::string_view name, const std::string& def, Need need) const {

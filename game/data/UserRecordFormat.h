@@ -14,9 +14,12 @@ namespace game {
 // maps and lists as JSON text inside a text).
 //
 // A record is read through one of these. Nothing in a bad record stops a load: an absent key
-// reads as absent; text that is not a JSON object is kept under key + "_unreadable" and logged,
-// and the caller then writes its fresh record; a missing or malformed member is logged and takes
-// the default the caller gives.
+// reads as absent; text that is not a JSON object, or a value stored with another type, is kept
+// under key + "_unreadable" and logged, and the caller then writes its fresh record; a missing
+// member is logged and takes the default the caller gives; a malformed or out-of-range member
+// (a negative amount) is logged, the stored text kept under key + "_unreadable" before anything
+// can replace it, and takes the default. Problems() counts them all, for readers that must
+// refuse a record with any (a cloud restore).
 class UserRecordFormat {
 public:
     // Required: an absent member is logged. Optional: an absent member is silently the default.
@@ -42,9 +45,13 @@ public:
     std::optional<std::string> MemberText(std::string_view name) const;
 
     int Int(std::string_view name, int def, Need need) const;
+    // An int that must lie in [min, max]; outside it is damage (logged, kept aside, default).
+    int Int(std::string_view name, int def, Need need, int min, int max) const;
     int64_t Long(std::string_view name, int64_t def, Need need) const;
     bool Bool(std::string_view name, bool def, Need need) const;
     engine::BigInteger Big(std::string_view name, const engine::BigInteger& def, Need need) const;
+    // A big amount that is never negative (gold, cookies): a negative one is damage.
+    engine::BigInteger Amount(std::string_view name, const engine::BigInteger& def, Need need) const;
     std::string Text(std::string_view name, const std::string& def, Need need) const;
     // A nested map or list: JSON text inside the member's text (an object or array given
     // directly is taken too). nullopt when absent (logged if required) or malformed (logged).
@@ -52,6 +59,11 @@ public:
 
     // Logs one problem of this record: "Save record <key> : <what>".
     void LogError(std::string_view what) const;
+    // A damaged part (logged and counted; a stored record's text is kept aside once).
+    void Damaged(std::string_view what) const;
+    int Problems() const { return problems_; }
+    // Keeps text under key + "_unreadable" and logs why, before the caller replaces it.
+    static void KeepAside(const std::string& key, const std::string& text, std::string_view why);
 
     // ---- writing ----
     static std::string BoolText(bool value) { return value ? "True" : "False"; }
@@ -84,6 +96,9 @@ private:
     engine::Json object_;
     bool absent_ = true;
     bool unreadable_ = false;
+    std::string storedText_;  // the text read from the store, kept aside on damage
+    mutable bool keptAside_ = false;
+    mutable int problems_ = 0;
 };
 
 }  // namespace game

@@ -389,4 +389,23 @@ void UserShopData::ReadRecord(const UserRecordFormat& record) {
     }
 }
 
+void UserShopData::PullBackFutureTimes() {
+    const int64_t now = Now();
+    bool changed = GameUtil::PullBackFutureTime(shopCardTime, now, GameUtil::kSecondsPerDay, "card-offer time");
+    changed |= GameUtil::PullBackFutureTime(shopAdTime, now, GameUtil::kSecondsPerDay, "ad-box time");
+    for (auto& start : shopPackTime)
+        changed |= GameUtil::PullBackFutureTime(start, now, GameUtil::kSecondsPerDay, "timed-offer time");
+    for (auto& slot : ingamePackage) {
+        int64_t timer = slot.GetTimer();
+        if (GameUtil::PullBackFutureTime(timer, now, GameUtil::kSecondsPerDay, "in-game offer time")) {
+            slot.SetTimer(timer);
+            changed = true;
+        }
+    }
+    // The daily packs' stamp is local ticks.
+    changed |= GameUtil::PullBackFutureTime(dailyABC_Time, GameUtil::GetOriginNowTimeSec(true),
+                                            GameUtil::kTicksPerDay, "daily-pack reset time");
+    if (changed) Save_ShopData();
+}
+
 }  // namespace game

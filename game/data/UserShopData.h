@@ -73,6 +73,9 @@ public:
     bool IsBuy(int shopItemIdx) const { return buyCount.count(shopItemIdx) != 0; }
     int GetLevelPackageStep() const;
 
+    // Stamps more than a day ahead of now are taken as now; written when one changed.
+    void PullBackFutureTimes();
+
     void Save_ShopData() const;
     void Load_ShopData();
 

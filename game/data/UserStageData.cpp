@@ -1,7 +1,11 @@
 #include "game/data/UserStageData.h"
 
-#include <algorithm>
+#include "engine/core/Log.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Log.h"
 #include "game/data/GameTypeProvider.h"
 #include "game/data/GameUtil.h"
 #include "game/data/IFieldHooks.h"
@@ -37,14 +41,14 @@ template <class T, class Read>
 std::map<int, T> ReadOrderMap(const UserRecordFormat& record, const char* name, const Json& json, Read read) {
     std::map<int, T> out;
     if (!json.is_object()) {
-        record.LogError(std::string("\"") + name + "\" is not a map, default used");
+        record.Damaged(std::string("\"") + name + "\" is not a map, default used");
         return out;
     }
     for (const auto& [key, value] : json.items()) {
         auto k = UserRecordFormat::ParseInt(key);
         T v{};
         if (!k || !read(value, v)) {
-            record.LogError(std::string("\"") + name + "\" entry \"" + key + "\" is malformed, left out");
+            record.Damaged(std::string("\"") + name + "\" entry \"" + key + "\" is malformed, left out");
             continue;
         }
         out[*k] = v;
@@ -52,13 +56,14 @@ std::map<int, T> ReadOrderMap(const UserRecordFormat& record, const char* name, 
     return out;
 }
 
-std::map<int, int> ReadIntMap(const UserRecordFormat& record, const char* name) {
+// Counts per floor; a value below min (a level under 1, a negative count) is damage.
+std::map<int, int> ReadIntMap(const UserRecordFormat& record, const char* name, int min) {
     auto json = record.Nested(name, Need::Required);
     if (!json) return {};
-    return ReadOrderMap<int>(record, name, *json, [](const Json& v, int& out) {
+    return ReadOrderMap<int>(record, name, *json, [min](const Json& v, int& out) {
         auto n = UserRecordFormat::JsonInt(v);
         if (n) out = *n;
-        return n.has_value();
+        return n.has_value() && *n >= min;
     });
 }
 
@@ -140,7 +145,15 @@ void UserStageData::SetGold(const BigInteger& value) {
     Save_StageData();
 }
 
-void UserStageData::AddGold(const BigInteger& addGold, const std::string&) {
+bool UserStageData::RefusesSpend(const BigInteger& amount, const BigInteger& held, const std::string& what) {
+    if (amount.Sign() >= 0 || amount.Abs() <= held) return false;
+    engine::Log::Warning("Wallet : a spend of " + amount.Abs().ToString() + " " + what + " is refused, " +
+                         held.ToString() + " held");
+    return true;
+}
+
+bool UserStageData::AddGold(const BigInteger& addGold, const std::string&) {
+    if (RefusesSpend(addGold, gold, "gold")) return false;
     SetGold(gold + addGold);
     if (addGold.Sign() > 0) {
         if (GameTypeProvider::GameType() != 0)
@@ -151,6 +164,7 @@ void UserStageData::AddGold(const BigInteger& addGold, const std::string&) {
         Quest(E_QUEST_TYPE::GOLD_USE, -addGold);
         Quest(E_QUEST_TYPE::GOLD_USE_ACC, -addGold);
     }
+    return true;
 }
 
 void UserStageData::SetEndGold(const BigInteger& value) {
@@ -169,16 +183,14 @@ void UserStageData::SetUpgradeValue(const BigInteger& value) {
     Save_StageData();
 }
 
-void UserStageData::AddUpgradeValue(const BigInteger& value, const std::string& strRef) {
-    const BigInteger before = upgradeValue;
+bool UserStageData::AddUpgradeValue(const BigInteger& value, const std::string& strRef) {
+    if (RefusesSpend(value, upgradeValue, "cookies")) return false;
     SetUpgradeValue(upgradeValue + value);
     if (value.Sign() > 0) {
         Quest(E_QUEST_TYPE::CARD_UPGRADE_GOODS_GET, value);
         Quest(E_QUEST_TYPE::CARD_UPGRADE_GOODS_GET_ACC, value);
     } else if (value.Sign() < 0) {
-        // Only what was really taken is spent: cookies stop at 0.
-        const BigInteger spent = before - upgradeValue;
-        if (spent.Sign() <= 0) return;
+        const BigInteger spent = -value;
         Kes_Log::LogEvent(
             Kes_Log::key_Spend_Cookie,
             Kes_Log::GetDefaultParam(Kes_Log::ParamList{
@@ -187,6 +199,7 @@ void UserStageData::AddUpgradeValue(const BigInteger& value, const std::string& 
         Quest(E_QUEST_TYPE::CARD_UPGRADE_GOODS_USE, spent);
         Quest(E_QUEST_TYPE::CARD_UPGRADE_GOODS_USE_ACC, spent);
     }
+    return true;
 }
 
 // ---- stage and toggle ----
@@ -544,10 +557,10 @@ void UserStageData::Load_BuffData() {
 }
 
 void UserStageData::ReadStageSection(const UserRecordFormat& record, const char* landmarkMember) {
-    gold = record.Big("gold", 0, Need::Required);
-    gold_end = record.Big("gold_end", 0, Need::Required);
-    upgradeValue = record.Big("upgradeValue", 0, Need::Required);
-    stage = record.Int("stage", 1, Need::Required);
+    gold = record.Amount("gold", 0, Need::Required);
+    gold_end = record.Amount("gold_end", 0, Need::Required);
+    upgradeValue = record.Amount("upgradeValue", 0, Need::Required);
+    stage = record.Int("stage", 1, Need::Required, 1, std::numeric_limits<int>::max());
     isMax = record.Bool("isMax", false, Need::Optional);
     landmarkData.clear();
     if (auto json = record.Nested(landmarkMember, Need::Optional))
@@ -563,7 +576,7 @@ void UserStageData::ReadStageSection(const UserRecordFormat& record, const char*
             });
     selectLandmark = record.Int("selectLandmark", 0, Need::Optional);
     landmarkCoolTime = record.Long("landmarkCoolTime", 0, Need::Optional);
-    fortuneTicket = record.Int("fortuneTicket", 0, Need::Optional);
+    fortuneTicket = record.Int("fortuneTicket", 0, Need::Optional, 0, std::numeric_limits<int>::max());
     fortuneRefreshTime = record.Long("fortuneRefreshTime", 0, Need::Optional);
     if (auto json = record.Nested("fortuneDatas", Need::Optional))
         fortuneDatas =
@@ -583,10 +596,10 @@ void UserStageData::ReadStageSection(const UserRecordFormat& record, const char*
 }
 
 void UserStageData::ReadLayerSection(const UserRecordFormat& record) {
-    layerOpenCount = record.Int("layerOpenCount", 0, Need::Required);
-    layerLevel = ReadIntMap(record, "layerLevel");
-    layerJumpUpCount = ReadIntMap(record, "layerJumpUpCount");
-    layerSlotOpenCount = ReadIntMap(record, "layerSlotOpenCount");
+    layerOpenCount = record.Int("layerOpenCount", 0, Need::Required, 0, std::numeric_limits<int>::max());
+    layerLevel = ReadIntMap(record, "layerLevel", 1);
+    layerJumpUpCount = ReadIntMap(record, "layerJumpUpCount", 0);
+    layerSlotOpenCount = ReadIntMap(record, "layerSlotOpenCount", 0);
     layerAutoManager.clear();
     if (auto json = record.Nested("layerAutoManager", Need::Required))
         layerAutoManager =
@@ -647,7 +660,8 @@ OrderedJson UserStageData::ToSaveObject() const {
     return o;
 }
 
-void UserStageData::ReadSaveObject(const UserRecordFormat& record) {
+int UserStageData::ReadSaveObject(const UserRecordFormat& record) {
+    int problems = 0;
     ReadStageSection(record, "landmarkData");
     ReadLayerSection(record);
     ReadBuffSection(record);
@@ -663,7 +677,49 @@ void UserStageData::ReadSaveObject(const UserRecordFormat& record) {
         if (!json) continue;
         const auto inner = UserRecordFormat::FromJson(record.Key() + " " + owned.name, *json);
         if (inner.Ok()) owned.read(inner);
+        problems += inner.Problems();
     }
+    return problems + record.Problems();
+}
+
+bool UserStageData::CheckRanges(const std::string& what) const {
+    auto refuse = [&](const std::string& why) {
+        engine::Log::Error(what + " : " + why);
+        return false;
+    };
+    for (const auto* amount : {&gold, &gold_end, &upgradeValue})
+        if (amount->Sign() < 0) return refuse("a negative amount (" + amount->ToString() + ")");
+    if (fortuneTicket < 0 || layerOpenCount < 0) return refuse("a negative count");
+    if (!TableManager::Exists()) return true;
+    const TableManager& t = TableManager::Instance();
+    const int maxStage = gameType == E_GAMETYPE::NORMAL ? t._dataStage.GetMaxStage() : std::numeric_limits<int>::max();
+    if (stage < 1 || stage > maxStage) return refuse("stage " + std::to_string(stage) + " is not in the data set");
+    const int maxLevel = std::max({t._dataLayerStartValue.GetMaxLevel(), t._dataLayerEndValue.GetMaxLevel(),
+                                   t._dataLayerValue.GetMaxLevel()});
+    for (const auto& [order, level] : layerLevel)
+        if (level < 1 || level > maxLevel)
+            return refuse("floor " + std::to_string(order) + " level " + std::to_string(level) +
+                          " is not in the data set");
+    for (const auto* counts : {&layerJumpUpCount, &layerSlotOpenCount})
+        for (const auto& [order, n] : *counts)
+            if (n < 0) return refuse("a negative count on floor " + std::to_string(order));
+    return true;
+}
+
+void UserStageData::PullBackFutureTimes() {
+    const int64_t now = Now();
+    bool stageChanged = GameUtil::PullBackFutureTime(landmarkCoolTime, now, GameUtil::kSecondsPerDay,
+                                                     "landmark time");
+    stageChanged |= GameUtil::PullBackFutureTime(fortuneRefreshTime, now, GameUtil::kSecondsPerDay,
+                                                 "fortune refresh time");
+    if (stageChanged) Save_StageData();
+    bool buffChanged = GameUtil::PullBackFutureTime(pombleEndTime, now, GameUtil::kSecondsPerDay, "mascot time");
+    for (auto& [idx, buff] : buffdata)
+        buffChanged |= GameUtil::PullBackFutureTime(buff.timer, now, GameUtil::kSecondsPerDay,
+                                                    "end of buff " + std::to_string(idx));
+    if (buffChanged) Save_BuffData();
+    _cardData->PullBackFutureTimes();
+    _shopData->PullBackFutureTimes();
 }
 
 }  // namespace game

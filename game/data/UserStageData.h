@@ -85,12 +85,16 @@ public:
     const engine::BigInteger& GetEndGold() const { return gold_end; }
     const engine::BigInteger& GetUpgradeValue() const { return upgradeValue; }
     void SetGold(const engine::BigInteger& value);
-    void AddGold(const engine::BigInteger& addGold, const std::string& strRef = "");
+    // True (logged) when amount is a spend larger than held: every goods kind refuses it alike.
+    static bool RefusesSpend(const engine::BigInteger& amount, const engine::BigInteger& held,
+                             const std::string& what);
+    // A spend larger than the balance is refused: false, nothing changed.
+    bool AddGold(const engine::BigInteger& addGold, const std::string& strRef = "");
     void SetEndGold(const engine::BigInteger& value);
     void AddEndGold(const engine::BigInteger& addGold);
     // Cookies never go below 0.
     void SetUpgradeValue(const engine::BigInteger& value);
-    void AddUpgradeValue(const engine::BigInteger& value, const std::string& strRef);
+    bool AddUpgradeValue(const engine::BigInteger& value, const std::string& strRef);
 
     // ---- stage and toggle ----
     void SetStage(int value);
@@ -163,6 +167,10 @@ public:
     int64_t GetFortuneRefreshRemainTime() const;
 
     // ---- sections ----
+    // Stamps more than a day ahead of now (cool times, booster, mascot, and those of the card and
+    // shop records) are taken as now; each record is written when one of its stamps changed.
+    void PullBackFutureTimes();
+
     void Save_StageData() const;
     void Save_LayerData() const;
     void Save_BuffData() const;
@@ -172,7 +180,11 @@ public:
 
     // The saved members as one object (the cloud document) and back.
     virtual engine::OrderedJson ToSaveObject() const;
-    virtual void ReadSaveObject(const UserRecordFormat& record);
+    // The problems found (missing or damaged members), this record's and its owned records'.
+    virtual int ReadSaveObject(const UserRecordFormat& record);
+    // False (logged) when an amount is negative or the stage or a floor level lies outside
+    // the data set's rows.
+    bool CheckRanges(const std::string& what) const;
 
 protected:
     void ReadStageSection(const UserRecordFormat& record, const char* landmarkMember);

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -18,14 +19,16 @@ public:
     }
 
     // Byte-order marks at either end are dropped. An empty text or JSON null gives nullopt;
-    // malformed text throws the serializer's error to the caller.
+    // malformed or too deeply nested text throws the serializer's error to the caller.
     template <class T>
     static std::optional<T> JsonDeserialize(std::string_view text) {
         text = TrimByteOrderMarks(text);
         if (text.empty()) return std::nullopt;
-        auto j = engine::OrderedJson::parse(text);
-        if (j.is_null()) return std::nullopt;
-        return j.template get<T>();
+        std::string error;
+        auto j = engine::ParseOrderedJson(text, &error);
+        if (!j) throw std::runtime_error(error);
+        if (j->is_null()) return std::nullopt;
+        return j->template get<T>();
     }
 
     // Base64 of the compact JSON; "" when anything fails.

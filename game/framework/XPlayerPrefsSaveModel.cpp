@@ -338,14 +338,18 @@ void XPlayerPrefsSaveModel::LoadFromBackup(const std::string& path, const std::s
             engine::SettingsStore::GetString(fileName + std::string(BK_SUFFIX), std::string(kBackupDefault));
         if (text.empty()) return;
         auto image = engine::Crypto::Base64Decode(text);
-        if (!image || image->size() < kHeaderSize) {
-            engine::Log::Warning("No backup copy of " + fileName + " to restore; the store starts empty");
-            return;
-        }
         std::string payload;
-        if (!ReadImage(*image, payload)) {
-            engine::Log::Warning("The backup copy of " + fileName +
-                                 " is damaged too; the store starts empty");
+        if (!image || image->size() < kHeaderSize || !ReadImage(*image, payload)) {
+            // Nothing sound to restore: both originals are kept before the next save replaces them.
+            engine::Log::Error("The backup copy of " + fileName + " is missing or damaged too; the store starts empty");
+            const std::string file = engine::Files::Join(path, fileName);
+            if (engine::Files::Exists(file)) engine::Files::MoveAside(file, "and its backup copy are damaged");
+            if (text != kBackupDefault) {
+                const std::string key = fileName + std::string(BK_SUFFIX);
+                engine::SettingsStore::SetString(key + "_unreadable", text);
+                engine::Log::Error("The damaged backup copy of " + fileName + " is kept under \"" + key +
+                                   "_unreadable\"");
+            }
             isLoaded = true;
             return;
         }
@@ -361,6 +365,11 @@ void XPlayerPrefsSaveModel::LoadFromBackup(const std::string& path, const std::s
 void XPlayerPrefsSaveModel::Save(const std::string& path, const std::string& fileName,
                                  const std::function<void()>& onComplete) {
     if (!isChanged || inFSWrite) return;
+    if (engine::SettingsStore::InTransaction()) {
+        // The backup copy must be committed before the file is replaced: wait for the action.
+        engine::SettingsStore::AfterTransaction([this, path, fileName, onComplete] { Save(path, fileName, onComplete); });
+        return;
+    }
     isChanged = false;
     savePath = path;
     saveName = fileName;

@@ -2,6 +2,7 @@
 
 #include "game/meta/Popup_Fortune.h"
 #include "game/meta/Popup_Landmark.h"
+#include "game/meta/Popup_LandmarkAni.h"
 #include "game/meta/Popup_Roulette.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void RegisterBoardTemplates() {
     Popup_Roulette::RegisterTemplate();
     Popup_Landmark::RegisterTemplate();
     Popup_LandmarkInfo::RegisterTemplate();
+    Popup_LandmarkAni::RegisterTemplate();
 }
 
 }  // namespace game

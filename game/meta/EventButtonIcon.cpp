@@ -121,7 +121,7 @@ void EventButtonIcon::SetEventIcon() {
             icon->SetNativeSize();
         }
     const std::string& code = stage->GetColor_BtnInner();
-    const engine::Color tint = GameUtil::ConvertColorHexToRGB(code, !code.empty() && code[0] == '#');
+    const engine::Color tint = GameUtil::ColorOrWhite(code, !code.empty() && code[0] == '#');
     for (auto* ref : {&spInner_Enter, &spInner_Pre})
         if (auto* inner = ref->get()) inner->color = tint;
 }

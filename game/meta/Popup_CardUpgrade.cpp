@@ -245,7 +245,7 @@ void Popup_CardUpgrade::OnClick_Upgrade() {
         return;
     }
     const std::string ref = (strPopupType == "auto" ? "auto_up_" : "cardinven_up_") + std::to_string(cardIdx);
-    record.AddUpgradeValue(engine::BigInteger(-row->price), ref);
+    if (!record.AddUpgradeValue(engine::BigInteger(-row->price), ref)) return;
     cards.AddCount(cardIdx, engine::BigInteger(-row->card_cnt), true);
     cards.AddLevel(cardIdx, 1);
     Kes_Log::ParamList params = Kes_Log::GetDefaultParam();

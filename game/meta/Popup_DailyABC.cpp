@@ -148,12 +148,13 @@ void ShopItem_DailyABC::OnClick_Buy() {
     engine::Ref<ShopItem_DailyABC> self(this);
     const int idx = packInfo->idx;
     ads->ShowVideo(
-        [self, idx] {
-            if (!self) return;
-            self->SetReward();
+        [self, idx, info = packInfo] {
+            // Paid from the table row, so a finished video pays even when the pop-up closed.
+            if (Shop().IsDailyABC_Buy(idx)) return;
+            GameManager::SetRewardPack(info->GetRewardData(), false);
             Shop().SetDailyABC_Buy(idx, true);
             if (SoundManager* s = SoundManager::Instance()) s->PlaySFXSound("sfx_reward_watchads", 0.3f);
-            self->setBuyButtonCondition();
+            if (self) self->setBuyButtonCondition();
             if (CorvanesTrackerMgr* trackers = CorvanesTrackerMgr::Instance())
                 trackers->GetPlugin()->OnRecordEvent("Video_DailyABC");
         },

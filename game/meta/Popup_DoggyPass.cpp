@@ -146,10 +146,13 @@ void Popup_DoggyPass::OnClick_BuyPass(const std::string& type) {
     if (!ads) return;
     engine::Ref<Popup_DoggyPass> self(this);
     ads->ShowVideo(
-        [self] {
-            // A late answer after the offer closed, or once a pass is held, unlocks nothing more.
-            if (!self || self->IsClosed() || Record().IsBuyPass()) return;
-            self->SetBuyPass(1);
+        [self, gameType = GameTypeProvider::GameType()] {
+            // Once a pass is held, or out of the event stage, a late answer unlocks nothing more.
+            if (Record().IsBuyPass() || GameTypeProvider::GameType() != gameType) return;
+            if (self && !self->IsClosed())
+                self->SetBuyPass(1);
+            else
+                ApplyBuyPass(1);
             if (CorvanesTrackerMgr* trackers = CorvanesTrackerMgr::Instance())
                 trackers->GetPlugin()->OnRecordEvent("Video_BuyPass");
         },
@@ -160,6 +163,11 @@ void Popup_DoggyPass::OnClick_BuyPass(const std::string& type) {
 }
 
 void Popup_DoggyPass::SetBuyPass(int type) {
+    ApplyBuyPass(type);
+    hidePopup();
+}
+
+void Popup_DoggyPass::ApplyBuyPass(int type) {
     UserEventStageData& record = Record();
     const bool premiumBefore = record.IsBuyPassPremium();
     record.SetBuyPass(type);
@@ -217,7 +225,6 @@ void Popup_DoggyPass::SetBuyPass(int type) {
                               Kes_Log::ParamList{{"season", season}, {"idx", "20101"}});
             break;
     }
-    hidePopup();
 }
 
 void Popup_DoggyPass::OnClick_LandmarkInfo() {

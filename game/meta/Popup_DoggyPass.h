@@ -44,6 +44,8 @@ public:
     void OnClick_BuyPass(const std::string& type);
     // 1 the basic pass, 2 the premium pass.
     void SetBuyPass(int type);
+    // The pass and its grants, without the pop-up (a finished video unlocks it either way).
+    static void ApplyBuyPass(int type);
     void OnClick_LandmarkInfo();
 
     // The premium bundle's three cards: start floor, end floor, first side floor (grade 3 each).

@@ -83,9 +83,7 @@ void Popup_PiggyBank::OnClick_Buy() {
     if (!ads) return;
     engine::Ref<Popup_PiggyBank> self(this);
     ads->ShowVideo(
-        [self] {
-            if (self) self->Claim();
-        },
+        [self] { Claim(self.get()); },
         [] {
             if (GamePopup* p = GamePopup::Instance())
                 p->ShowPopup_SemiNotice(LocalizationManager::Instance().GetLocal("str_semipopup_ads_fail"));
@@ -93,13 +91,14 @@ void Popup_PiggyBank::OnClick_Buy() {
 }
 
 // Pays what the bank holds when the video ends, which quest claims may have raised meanwhile.
-void Popup_PiggyBank::Claim() {
+void Popup_PiggyBank::Claim(Popup_PiggyBank* popup) {
     UserData& root = UserData::Instance();
     const int value = root.GetPiggyValue();
+    if (value <= 0) return;
     root.setReward(E_REWARD::GOODS, static_cast<int>(E_GOODS::GEM), engine::BigInteger(value));
     root.InitPiggyValue();
     Kes_Log::LogEvent(Kes_Log::key_piggybank, Kes_Log::GetDefaultParam("value", std::to_string(value)));
-    hidePopup();
+    if (popup && !popup->IsClosed()) popup->hidePopup();
     if (GamePopup* p = GamePopup::Instance())
         p->ShowPopup_RewardDim(
             RewardData{E_REWARD::GOODS, static_cast<int>(E_GOODS::GEM), engine::BigInteger(value)});

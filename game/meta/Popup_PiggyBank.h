@@ -40,7 +40,8 @@ public:
     static void RegisterTemplate();
 
 private:
-    void Claim();
+    // Pays the bank; closes pop-up when it is still open (a finished video pays either way).
+    static void Claim(Popup_PiggyBank* popup);
 };
 
 }  // namespace game

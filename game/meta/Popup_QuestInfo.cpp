@@ -339,15 +339,29 @@ void Popup_QuestInfo::OnClick_QuestClear(bool isAdBouns) {
     }
     engine::Ref<Popup_QuestInfo> self(this);
     const bool box = quest.rewardData.GetRewardTypeEnum() == E_REWARD::BOX;
+    const int order = quest.order;
+    const int stage = UserData::Instance().StageData().stage;
+    const int gameType = GameTypeProvider::GameType();
     ads->ShowVideo(
-        [self, data, box]() mutable {
-            // A late answer after the claim or the close pays nothing.
-            if (!self || self->IsClosed() || self->claimed_) return;
+        [self, data, box, order, stage, gameType]() mutable {
+            const bool open = self && !self->IsClosed();
+            if (open && self->claimed_) return;
+            // A finished video pays its quest once even when the detail was closed meanwhile,
+            // as long as the quest is still the one waiting on this stage.
+            if (!open && (GameTypeProvider::GameType() != gameType ||
+                          UserData::Instance().StageData().stage != stage || Slots().IsQuestClear(order)))
+                return;
             if (box)
                 AddBoxBonus(data);
             else
                 for (RewardData& r : data) AddRewardBonus(r);
-            self->SetReward(true, std::move(data));
+            if (open) {
+                self->SetReward(true, std::move(data));
+            } else {
+                UserData::Instance().setReward(data);
+                Slots().SetQuestClear(order);
+                if (QuestManager* quests = QuestManager::Current()) quests->RedrawStageQuestSort();
+            }
             UserData::Instance().StageData().ResetQuestADCount();
             if (CorvanesTrackerMgr* trackers = CorvanesTrackerMgr::Instance())
                 trackers->GetPlugin()->OnRecordEvent("Video_QuestClear");

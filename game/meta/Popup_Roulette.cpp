@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
@@ -15,6 +18,9 @@
 #include "game/data/RouletteInfo.h"
 #include "game/data/TableManager.h"
 #include "game/data/UserData.h"
+#include "game/data/CardInfo.h"
+#include "game/data/UserStageData.h"
+#include "game/data/UserCardData.h"
 #include "game/services/CorvanesTrackerMgr.h"
 #include "game/services/GameAdManager.h"
 #include "game/ui/GamePopup.h"
@@ -26,6 +32,25 @@ namespace game {
 namespace {
 
 constexpr int kLabelCount = 8;
+
+float TotalPercent(const std::vector<const RouletteInfo*>& rows) {
+    float total = 0;
+    for (const RouletteInfo* row : rows)
+        if (row) total += row->GetPercent();
+    return total;
+}
+
+// The first row whose running weight reaches r; 0 when none does.
+int PickRow(const std::vector<const RouletteInfo*>& rows, float r, float& total, float& reached) {
+    total = TotalPercent(rows);
+    reached = 0;
+    for (const RouletteInfo* row : rows) {
+        if (!row) continue;
+        reached += row->GetPercent();
+        if (reached >= r) return row->GetIdx();
+    }
+    return 0;
+}
 
 void SetClickable(const engine::Ref<engine::Button>& b, bool on) {
     if (auto* button = b.get()) button->SetInteractable(on);
@@ -45,7 +70,7 @@ void Popup_Roulette::SetRoulette() {
 
 void Popup_Roulette::ReDrawValue() {
     userGold = UserData::Instance().getGoods(E_GOODS::GOLD);
-    if (auto* l = lbReqGoods.get()) l->text = "광고 Play";
+    if (auto* l = lbReqGoods.get()) l->text = LocalizationManager::Instance().GetLocal("str_popup_roulette_spin");
     if (auto* l = lbGoods.get()) l->text = GameUtil::ConvertNumberToShort(userGold);
 }
 
@@ -57,14 +82,24 @@ void Popup_Roulette::OnClickSpin() {
     engine::Ref<Popup_Roulette> self(this);
     ads->ShowVideo(
         [self] {
-            if (!self || self->IsClosed() || self->isSpin) return;
-            SetClickable(self->btnSpin, false);
-            self->isSpin = true;
-            if (auto* o = self->objSkip.get()) o->SetActive(true);
-            SetClickable(self->btnSkip, true);
-            self->PickReward();
-            self->RouletteSpin();
-            self->NpcMovement();
+            if (self && !self->IsClosed() && self->isSpin) return;
+            if (!self || self->IsClosed()) {
+                // The pop-up went while the video played: the spin still pays, without the wheel.
+                std::vector<const RouletteInfo*> rows;
+                if (TableManager::Exists()) rows = TableManager::Instance()._dataRoulette.GetList();
+                float total = 0, reached = 0;
+                const int idx = PickRow(rows, engine::Random::Range(0.f, TotalPercent(rows)), total, reached);
+                GrantCard(idx);
+            } else {
+                SetClickable(self->btnSpin, false);
+                self->isSpin = true;
+                if (auto* o = self->objSkip.get()) o->SetActive(true);
+                SetClickable(self->btnSkip, true);
+                self->PickReward();
+                self->pendingGrant = true;
+                self->RouletteSpin();
+                self->NpcMovement();
+            }
             if (CorvanesTrackerMgr* trackers = CorvanesTrackerMgr::Instance())
                 trackers->GetPlugin()->OnRecordEvent("Video_Roulette");
         },
@@ -74,26 +109,11 @@ void Popup_Roulette::OnClickSpin() {
         });
 }
 
-void Popup_Roulette::PickReward() {
-    totalPercent = 0;
-    for (const RouletteInfo* row : list)
-        if (row) totalPercent += row->GetPercent();
-    PickReward(engine::Random::Range(0.f, totalPercent));
-}
+void Popup_Roulette::PickReward() { PickReward(engine::Random::Range(0.f, TotalPercent(list))); }
 
 void Popup_Roulette::PickReward(float r) {
-    totalPercent = 0;
-    for (const RouletteInfo* row : list)
-        if (row) totalPercent += row->GetPercent();
-    pickPercent = 0;
-    for (const RouletteInfo* row : list) {
-        if (!row) continue;
-        pickPercent += row->GetPercent();
-        if (pickPercent >= r) {
-            pickIdx = row->GetIdx();
-            break;
-        }
-    }
+    const int picked = PickRow(list, r, totalPercent, pickPercent);
+    if (picked != 0) pickIdx = picked;
     if (auto* l = lbReward.get()) l->text = std::to_string(pickIdx);
 }
 
@@ -141,7 +161,27 @@ void Popup_Roulette::OnClickSkip() {
 }
 
 void Popup_Roulette::Complete() {
-    if (GamePopup* popup = GamePopup::Instance()) popup->ShowPopup_NewCard(pickIdx);
+    if (!pendingGrant) return;
+    pendingGrant = false;
+    GrantCard(pickIdx);
+}
+
+void Popup_Roulette::hidePopup() {
+    if (IsClosed()) return;
+    Complete();
+    PopupBase::hidePopup();
+}
+
+void Popup_Roulette::GrantCard(int cardIdx) {
+    if (!TableManager::Exists() || !TableManager::Instance()._dataCard.GetInfo(cardIdx)) {
+        engine::Log::Error("Popup_Roulette: row " + std::to_string(cardIdx) + " names no card");
+        return;
+    }
+    UserData& root = UserData::Instance();
+    const bool owned = root.StageData().CardData().GetLevel(cardIdx) > 0;
+    root.setReward(RewardData(E_REWARD::CARD, cardIdx, engine::BigInteger(1)));
+    if (owned)
+        if (GamePopup* popup = GamePopup::Instance()) popup->ShowPopup_NewCard(cardIdx);
 }
 
 void Popup_Roulette::CheckRoulette() { SetClickable(btnSpin, userGold >= spinPrice && !isSpin); }

@@ -42,6 +42,8 @@ public:
     float spinRotate = 0;
     int pickIdx = 0;
     float degree = 1440;
+    // The picked card is paid when the wheel stops, or when the pop-up closes before that.
+    bool pendingGrant = false;
     std::vector<const RouletteInfo*> list;
 
     void ShowPopup_Roulette();
@@ -55,11 +57,15 @@ public:
     void NpcMovement();
     void OnClickSkip();
     void Complete();
+    void hidePopup() override;
     void CheckRoulette();
     void AddSpinValue();
 
     // The wheel's resting angle for a row idx.
     static float SegmentAngle(int idx) { return kSegmentDegrees - idx * kSegmentDegrees; }
+    // One copy of the card through the payout, and its reveal: the payout reveals a first copy
+    // itself, a further copy is revealed here. Nothing for an idx that is no card.
+    static void GrantCard(int cardIdx);
 
     std::string TypeName() const override { return "Popup_Roulette"; }
     static void RegisterTemplate();

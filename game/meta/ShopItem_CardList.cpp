@@ -72,7 +72,7 @@ void ShopItem_CardList::OnClick_Buy() {
         const engine::BigInteger cost(owned ? card->GetPriceCookieValue() : card->GetPriceGemValue());
         UserData& root = UserData::Instance();
         if (root.getGoods(goods) < cost) return;
-        root.addGoods(goods, -cost, true, "shop_card_" + std::to_string(cardIdx));
+        if (!root.addGoods(goods, -cost, true, "shop_card_" + std::to_string(cardIdx))) return;
         if (GamePopup* popups = GamePopup::Instance()) {
             popups->AddPopupQueueReady([] {
                 if (GamePopup* p = GamePopup::Instance()) p->StartPopupQueue();

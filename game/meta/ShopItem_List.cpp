@@ -79,12 +79,16 @@ void ShopItem_List::SetInfo(const ShopInfo* info) {
     }
 }
 
-void ShopItem_List::SetReward() {
-    if (!shopInfo) return;
-    const RewardData reward = shopInfo->GetRewardData();
+namespace {
+void GrantRow(const ShopInfo* info) {
+    if (!info) return;
+    const RewardData reward = info->GetRewardData();
     if (GamePopup* popup = GamePopup::Instance()) popup->ShowPopup_RewardDim(reward);
     UserData::Instance().setReward(reward);
 }
+}  // namespace
+
+void ShopItem_List::SetReward() { GrantRow(shopInfo); }
 
 void ShopItem_List::OnClick_Buy() {
     if (!shopInfo) return;
@@ -96,9 +100,9 @@ void ShopItem_List::OnClick_Buy() {
             GameAdManager* ads = GameAdManager::Instance();
             if (!ads) return;
             ads->ShowVideo(
-                [self] {
-                    if (!self) return;
-                    self->SetReward();
+                // Paid from the table row, so a finished video pays even when the shop closed.
+                [info = shopInfo] {
+                    GrantRow(info);
                     if (CorvanesTrackerMgr* trackers = CorvanesTrackerMgr::Instance())
                         trackers->GetPlugin()->OnRecordEvent("Video_ShopItem");
                 },
@@ -125,7 +129,7 @@ void ShopItem_List::OnClick_Buy() {
         if (SoundManager* s = SoundManager::Instance()) s->PlaySFXSound("sfx_shop_buy_goods", 0.4f);
         const std::string ref =
             info->GetShopType() == E_SHOP_TYPE::COOKIE ? "shop_cookie_" + std::to_string(info->GetIdx()) : "";
-        root.addGoods(E_GOODS::GEM, engine::BigInteger(-info->GetPriceValue()), true, ref);
+        if (!root.addGoods(E_GOODS::GEM, engine::BigInteger(-info->GetPriceValue()), true, ref)) return;
         self->SetReward();
     });
 }

@@ -28,6 +28,9 @@ namespace {
 
 UserShopData& Shop() { return UserData::Instance().StageData().ShopData(); }
 
+// The main game's ad box opens from stage 4 on; an event stage never dims it.
+bool IsAdBoxDimmed() { return !shop::EventStage() && GameField::CurrentStage() < ShopItem_List_Box::kAdBoxStage; }
+
 std::string CountDown(int64_t seconds) {
     return GameUtil::ConvertTimeToSymbol(static_cast<int>(std::clamp<int64_t>(seconds, 0, INT32_MAX)), true,
                                          true);
@@ -86,7 +89,9 @@ void ShopItem_List_Box::RedrawValue() {
         }
         return;
     }
-    if (!shop::EventStage() && GameField::CurrentStage() < kAdBoxStage) {
+    if (IsAdBoxDimmed()) {
+        // Dimmed is closed: a video here would start the cool time the stage-4 tutorial waits on.
+        if (auto* b = btnBuy.get()) b->SetInteractable(false);
         shop::SetShown(objDim, true);
         shop::SetShown(objDimVip, true);
         shop::SetShown(lbAdRemainTime, false);
@@ -124,22 +129,32 @@ void ShopItem_List_Box::Update() {
     }
 }
 
-void ShopItem_List_Box::ShowGiftBox() {
-    if (GamePopup* popup = GamePopup::Instance()) popup->ShowPopup_RewardGiftBox(rewardInfos, nullptr, false);
+namespace {
+// The box's grant and cool time stand apart from the row, so a finished video pays even when the
+// shop was closed while it played.
+void ShowGiftBoxes(const std::vector<PopupRewardData>& boxes) {
+    if (GamePopup* popup = GamePopup::Instance()) popup->ShowPopup_RewardGiftBox(boxes, nullptr, false);
 }
 
-void ShopItem_List_Box::SetReward() {
+void GrantBoxes(const ShopInfo* info, const std::vector<PopupRewardData>& boxes) {
     QuestManager::Add(E_QUEST_TYPE::REWARD_BOX_OPEN, engine::BigInteger(1), -1);
-    if (!shopInfo) return;
-    for (const PopupRewardData& box : rewardInfos) UserData::Instance().setReward(box.GetRewardDatas());
+    if (!info) return;
+    for (const PopupRewardData& box : boxes) UserData::Instance().setReward(box.GetRewardDatas());
 }
 
-void ShopItem_List_Box::StartAdCoolTime() {
-    int seconds = shopInfo ? shopInfo->GetPriceValue() : 0;
+void StartAdCoolTimeOf(const ShopInfo* info) {
+    int seconds = info ? info->GetPriceValue() : 0;
     if (shop::EventStage() && UserData::Instance().GetEventStageData().isPassPremium)
         seconds = TableManager::GetDefineValueInt("event_doggypassbundle_adsbox_cooltime");
     Shop().SetShopAdTime(seconds);
 }
+}  // namespace
+
+void ShopItem_List_Box::ShowGiftBox() { ShowGiftBoxes(rewardInfos); }
+
+void ShopItem_List_Box::SetReward() { GrantBoxes(shopInfo, rewardInfos); }
+
+void ShopItem_List_Box::StartAdCoolTime() { StartAdCoolTimeOf(shopInfo); }
 
 void ShopItem_List_Box::OnClick_Buy() {
     if (!shopInfo) return;
@@ -178,14 +193,16 @@ void ShopItem_List_Box::OnClick_Buy() {
                     shop::Toast("str_popup_lack_title");
                     return;
                 }
-                root.addGoods(E_GOODS::GEM, engine::BigInteger(-info->GetPriceValue()), true,
-                              "shop_box_" + std::to_string(info->GetIdx()));
+                if (!root.addGoods(E_GOODS::GEM, engine::BigInteger(-info->GetPriceValue()), true,
+                                   "shop_box_" + std::to_string(info->GetIdx())))
+                    return;
                 self->ShowGiftBox();
                 self->SetReward();
             });
             return;
         }
         case E_PRICE_TYPE::ADS: {
+            if (IsAdBoxDimmed()) return;
             if (shop::TutorialShows(shop::kTutorialAdBox)) {
                 ShowGiftBox();
                 SetReward();
@@ -197,11 +214,13 @@ void ShopItem_List_Box::OnClick_Buy() {
             GameAdManager* ads = GameAdManager::Instance();
             if (!ads) return;
             ads->ShowVideo(
-                [self, afterAdBox] {
-                    if (!self) return;
-                    self->ShowGiftBox();
-                    self->SetReward();
-                    afterAdBox();
+                [self, afterAdBox, info = shopInfo, boxes = rewardInfos] {
+                    ShowGiftBoxes(boxes);
+                    GrantBoxes(info, boxes);
+                    if (self)
+                        afterAdBox();
+                    else
+                        StartAdCoolTimeOf(info);
                     if (CorvanesTrackerMgr* trackers = CorvanesTrackerMgr::Instance())
                         trackers->GetPlugin()->OnRecordEvent("Video_ShopItemBox");
                 },

@@ -1,12 +1,17 @@
 #include "game/services/CVCoreUtils.h"
 
+#include <cstdint>
 #include <exception>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Device.h"
 #include "game/framework/FrameworkUtils.h"
+#include "game/framework/Utf8.h"
 
 namespace game {
 
@@ -41,12 +46,14 @@ R CallWithFallback(AndroidJavaClass& cls, R fallback, const std::string& method,
 
 std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
 
-bool IsUtf8(const std::string& s) {
+// The code points of UTF-8 text; false for bytes that are no UTF-8.
+bool DecodeUtf8(const std::string& s, std::vector<uint32_t>* out) {
     size_t i = 0;
     const size_t n = s.size();
     while (i < n) {
         auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
+            if (out) out->push_back(c);
             ++i;
             continue;
         }
@@ -73,9 +80,82 @@ bool IsUtf8(const std::string& s) {
         if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
             (cp >= 0xD800 && cp <= 0xDFFF))
             return false;
+        if (out) out->push_back(cp);
         i += len;
     }
     return true;
+}
+
+bool IsUtf8(const std::string& s) { return DecodeUtf8(s, nullptr); }
+
+using TextEncoding = CVCoreUtils::TextEncoding;
+
+// UTF-8 text as bytes of the encoding; nullopt when a character has no place in it.
+std::optional<std::string> EncodeText(TextEncoding encoding, const std::string& text) {
+    std::vector<uint32_t> cps;
+    if (!DecodeUtf8(text, &cps)) return std::nullopt;
+    if (encoding == TextEncoding::UTF8) return text;
+    std::string out;
+    auto unit16 = [&](uint32_t u) {
+        const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        if (encoding == TextEncoding::UTF16LE) {
+            out += lo;
+            out += hi;
+        } else {
+            out += hi;
+            out += lo;
+        }
+    };
+    for (uint32_t cp : cps) {
+        switch (encoding) {
+            case TextEncoding::ASCII:
+            case TextEncoding::Latin1:
+                if (cp > (encoding == TextEncoding::ASCII ? 0x7Fu : 0xFFu)) return std::nullopt;
+                out += static_cast<char>(cp);
+                break;
+            default:
+                if (cp < 0x10000) {
+                    unit16(cp);
+                } else {
+                    unit16(0xD800 + ((cp - 0x10000) >> 10));
+                    unit16(0xDC00 + ((cp - 0x10000) & 0x3FF));
+                }
+                break;
+        }
+    }
+    return out;
+}
+
+// Bytes of the encoding as UTF-8 text; nullopt for bytes that are no text in it.
+std::optional<std::string> DecodeText(TextEncoding encoding, const std::string& bytes) {
+    if (encoding == TextEncoding::UTF8) return IsUtf8(bytes) ? std::optional<std::string>(bytes) : std::nullopt;
+    std::string out;
+    if (encoding == TextEncoding::ASCII || encoding == TextEncoding::Latin1) {
+        for (char ch : bytes) {
+            const auto b = static_cast<unsigned char>(ch);
+            if (encoding == TextEncoding::ASCII && b > 0x7F) return std::nullopt;
+            AppendUtf8(out, b);
+        }
+        return out;
+    }
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    auto unit = [&](size_t i) -> uint32_t {
+        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        return encoding == TextEncoding::UTF16LE ? (b << 8 | a) : (a << 8 | b);
+    };
+    for (size_t i = 0; i < bytes.size(); i += 2) {
+        uint32_t u = unit(i);
+        if (u >= 0xDC00 && u <= 0xDFFF) return std::nullopt;
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            if (i + 3 >= bytes.size()) return std::nullopt;
+            const uint32_t low = unit(i + 2);
+            if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+            u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        }
+        AppendUtf8(out, u);
+    }
+    return out;
 }
 
 }  // namespace
@@ -166,6 +246,14 @@ std::vector<uint8_t> CVCoreUtils::GetDataFromAPK(const std::string& fileName) {
     return Bytes(ApkClass().CallStatic<std::string>("getDataFromAPK", Activity(), fileName));
 }
 
+bool CVCoreUtils::JoinQQGroup() {
+    if (!OnDevice()) return false;
+    AndroidJavaObject activity = Activity();
+    if (!activity) return false;
+    const bool joined = activity.Call<bool>("joinQQGroup");
+    return !activity.failed() && joined;
+}
+
 void from_json(const engine::OrderedJson& j, CVCoreUtils::GameConf& conf) {
     if (!j.is_object()) throw std::invalid_argument("GameConf is not a JSON object");
     auto read = [&](const char* key, bool& field) {
@@ -201,11 +289,20 @@ std::string CVCoreUtils::Encrypter::Base64Encode(const std::string& source) {
     return engine::Crypto::Base64Encode(std::string_view(source));
 }
 
+std::string CVCoreUtils::Encrypter::Base64Encode(TextEncoding encoding, const std::string& source) {
+    const auto bytes = EncodeText(encoding, source);
+    return bytes ? engine::Crypto::Base64Encode(std::string_view(*bytes)) : source;
+}
+
 std::optional<std::string> CVCoreUtils::Encrypter::Base64Decode(const std::string& result) {
+    return Base64Decode(TextEncoding::UTF8, result);
+}
+
+std::optional<std::string> CVCoreUtils::Encrypter::Base64Decode(TextEncoding encoding, const std::string& result) {
     auto bytes = engine::Crypto::Base64Decode(result);
     if (!bytes) return std::nullopt;
-    if (!IsUtf8(*bytes)) return result;
-    return bytes;
+    auto text = DecodeText(encoding, *bytes);
+    return text ? *text : result;
 }
 
 }  // namespace game

@@ -43,6 +43,8 @@ public:
     static bool IsAppOnDevice(const std::string& packageName);
     static std::vector<uint8_t> GetDataFromAssets(const std::string& fileName);
     static std::vector<uint8_t> GetDataFromAPK(const std::string& fileName);
+    // The current activity's "joinQQGroup"; false on any failure and off the device.
+    static bool JoinQQGroup();
 
     // Read anew on every call; missing keys keep their defaults, and an unreadable or
     // malformed file gives all defaults.
@@ -54,11 +56,18 @@ public:
     // The share text: "desc url", or with a title "【title】\ndesc url".
     static std::string ShareText(const std::string& title, const std::string& desc, const std::string& url);
 
+    // Text encodings the Base64 helpers can use for the bytes; the game's own text is UTF-8.
+    enum class TextEncoding { UTF8, UTF16LE, UTF16BE, Latin1, ASCII };
+
     class Encrypter {
     public:
         static std::string Base64Encode(const std::string& source);
+        // Base64 of the text's bytes in that encoding; text it cannot encode is returned as it is.
+        static std::string Base64Encode(TextEncoding encoding, const std::string& source);
         // nullopt for malformed Base64; bytes that are not UTF-8 text give the input unchanged.
         static std::optional<std::string> Base64Decode(const std::string& result);
+        // As above with the bytes read in that encoding.
+        static std::optional<std::string> Base64Decode(TextEncoding encoding, const std::string& result);
     };
 
 private:

@@ -152,6 +152,8 @@ void GameAdManager::ShowInterstitial() {
     }
     if (isAdRemoved) return;
     Log::Info("Show Interstitial ad");
+    // The interstitial takes the plug-in's one pending pair: a waiting video will never answer.
+    EndVideoWait(videoRequest);
     CorvanesAdMgr::Instance()->GetInstPlugin()->ShowInterstitial([] {}, [] {});
 }
 
@@ -166,14 +168,20 @@ bool GameAdManager::CheckInterstitialTime() {
 }
 
 void GameAdManager::ShowVideo(Action onSuccess, Action onFail) {
+    const int request = ++videoRequest;
+    videoWaiting = true;
     IServicesUi::Get().ShowWaitPopup(true);
     Log::Info("Show video ad");
-    auto success = [onSuccess = std::move(onSuccess)] {
+    engine::Ref<GameAdManager> self(this);
+    // The overlay comes off before the caller's action, which may open the reward's pop-ups.
+    auto success = [self, request, onSuccess = std::move(onSuccess)] {
+        if (self) self->EndVideoWait(request);
         Log::Info("[GameAdManager] Show video ad Success");
         if (onSuccess) onSuccess();
         IServicesGame::Get().AddQuestValue(E_QUEST_TYPE::ADS_SHOW, 1, -1);
     };
-    auto fail = [onFail = std::move(onFail)] {
+    auto fail = [self, request, onFail = std::move(onFail)] {
+        if (self) self->EndVideoWait(request);
         Log::Info("[GameAdManager] Show video ad fail");
         if (onFail) onFail();
     };
@@ -186,7 +194,21 @@ void GameAdManager::ShowVideo(Action onSuccess, Action onFail) {
         // The player asked for a video and gets the failure notice rather than nothing.
         fail();
     }
+    if (videoWaiting && videoRequest == request) StartRoutine(VideoWaitLimit(request));
+}
+
+void GameAdManager::EndVideoWait(int request) {
+    if (!videoWaiting || request != videoRequest) return;
+    videoWaiting = false;
     IServicesUi::Get().ShowWaitPopup(false);
+}
+
+engine::Routine GameAdManager::VideoWaitLimit(int request) {
+    co_await engine::WaitForSeconds(kVideoWaitLimit);
+    if (videoWaiting && request == videoRequest) {
+        Log::Warning("[GameAdManager] the video never answered; input is free again");
+        EndVideoWait(request);
+    }
 }
 
 bool GameAdManager::IsVideoAdAvaliable() {

@@ -12,11 +12,14 @@ namespace game {
 // The game's one entry point to advertisements: whether ads are removed, the banner,
 // interstitials, rewarded videos and the remote advertising configuration.
 //
-// ShowVideo(onSuccess, onFail): returns at once with the wait overlay shown and hidden again.
+// ShowVideo(onSuccess, onFail): returns at once with the wait overlay up; it stays up until the
+// plug-in answers, so no back key or close can drop the pop-up that waits for the reward.
 // Later exactly one of the two runs, or neither when the plug-in never answers: onSuccess
 // when the video was closed (then quest ADS_SHOW +1), onFail when it failed, had no fill or
 // could not be shown. Only the latest request holds its actions. In the editor onSuccess has
-// run before the call returns.
+// run before the call returns. A video that never answers lifts the overlay after
+// kVideoWaitLimit seconds of game time (a full-screen video pauses the game, so its play does
+// not count).
 class GameAdManager : public SingletonMono<GameAdManager> {
 public:
     using Action = std::function<void()>;
@@ -24,6 +27,7 @@ public:
 
     static constexpr const char* KEY_AD_REMOVE = "cv_ad_remove";
     static constexpr const char* KEY_INST_INTERVAL = "inst_interval";
+    static constexpr double kVideoWaitLimit = 60;
 
     bool isInit = false;
     bool isAdRemoved = false;
@@ -48,6 +52,8 @@ public:
     bool CheckInterstitialTime();
     void ShowVideo(Action onSuccess, Action onFail);
     bool IsVideoAdAvaliable();
+    // A rewarded video has been asked for and has not answered yet.
+    bool IsWaitingVideo() const { return videoWaiting; }
     static int InstCounter() { return mDefaultInstCounter; }
     void ReportCustomEvent(const std::string& eventId, const std::optional<ValueMap>& valueMap);
 
@@ -55,6 +61,11 @@ public:
 
 private:
     engine::Routine HideBannerRoutine(int seconds);
+    engine::Routine VideoWaitLimit(int request);
+    void EndVideoWait(int request);
+
+    int videoRequest = 0;
+    bool videoWaiting = false;
 };
 
 }  // namespace game

@@ -33,19 +33,6 @@ std::string Trimmed(const std::string& s) {
     return s.substr(b, e - b);
 }
 
-bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
-
-// Plain HTTP only to this machine (a local test server); anything else must be HTTPS.
-bool SafeBase(const std::string& base) {
-    if (StartsWith(base, "https://")) return base.size() > 8;
-    for (const char* local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-        std::string l = local;
-        if (StartsWith(base, l) && (base.size() == l.size() || base[l.size()] == ':' || base[l.size()] == '/'))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 Kes_SaveLoad* Kes_SaveLoad::Instance() {
@@ -73,8 +60,10 @@ std::string Kes_SaveLoad::FunctionURL(const char* path) {
         engine::Log::Warning("Server Data Manager: no cloud save address is set");
         return "";
     }
-    if (!SafeBase(base)) {
-        engine::Log::Error("Server Data Manager: the cloud save address must use https");
+    // Parsed, not matched as text: "http://127.0.0.1:1@elsewhere" is a plain http address of
+    // another host.
+    if (std::string problem = engine::Http::AddressProblem(base + path); !problem.empty()) {
+        engine::Log::Error("Server Data Manager: the cloud save address must use https (" + problem + ")");
         return "";
     }
     return base + path;
@@ -144,13 +133,20 @@ engine::Routine Kes_SaveLoad::PostJson(std::string jsonSendData, std::string ser
                                        std::function<void()> OnFail) {
     // The engine's time-outs stay on, so a silent server still ends in an outcome and the
     // caller's wait overlay comes down.
-    engine::HttpResponse r = co_await engine::Http::PostJson(serverURL, std::move(jsonSendData));
+    engine::HttpOptions options;
+    options.maxBodyBytes = kMaxAnswerBytes;
+    engine::HttpResponse r = co_await engine::Http::PostJson(serverURL, std::move(jsonSendData), {}, options);
     if (r.status == 0) {
         engine::Log::Error("Server Data Manager: " + r.error);
         OnFail();
         co_return;
     }
-    // Whatever the status, the body decides.
+    // Only a 2xx answer is the function's own: an error page may carry any body.
+    if (r.status < 200 || r.status > 299) {
+        engine::Log::Error("Server Data Manager: HTTP status " + std::to_string(r.status));
+        OnFail();
+        co_return;
+    }
     auto json = engine::ParseJson(r.body);
     const engine::Json* result = json && json->is_object() && json->contains("result") ? &(*json)["result"] : nullptr;
     if (!result || !result->is_number_integer()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     static constexpr const char* kSavePath = "/SaveUserData";
     static constexpr const char* kLoadPath = "/LoadUserData";
     static constexpr const char* kObjectName = "SaveDataManager";
+    // The load answer carries the whole stored save.
+    static constexpr std::size_t kMaxAnswerBytes = 4u << 20;
 
     // Created on first use on its own object, which outlives scene loads.
     static Kes_SaveLoad* Instance();

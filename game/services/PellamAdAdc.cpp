@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <regex>
+#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -75,7 +76,10 @@ std::string Fill(std::string pattern, std::initializer_list<std::string> args) {
 WebAdInfo PellamAdMsgParser::ParseJson(const std::string& msg) {
     WebAdInfo info;
     if (msg.empty() || msg.front() != '{') return info;
-    auto j = engine::OrderedJson::parse(msg);
+    std::string error;
+    auto parsed = engine::ParseOrderedJson(msg, &error);
+    if (!parsed) throw std::runtime_error(error);
+    const engine::OrderedJson& j = *parsed;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string key = Lower(it.key());
         const auto& v = it.value();
@@ -159,6 +163,7 @@ engine::HttpRequestPtr PellamAdAdc::HTTPReqJson(const std::string& uri, OnText o
     engine::HttpOptions options;
     options.connectTimeoutMs = kJsonTimeoutMs;
     options.timeoutMs = kJsonTimeoutMs;
+    options.maxBodyBytes = kMaxDocumentBytes;
     // The client keeps no cache, so every call fetches anew.
     auto request = engine::Http::Get(uri, {{"Cache-Control", "no-cache"}}, options);
     request->OnComplete([onSuccess, onFail, onOtherStatus](const engine::HttpResponse& r) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     static constexpr const char* kWebServerSetting = "portal.web";
     static constexpr long kJsonTimeoutMs = 2000;
     static constexpr long kTextureTimeoutMs = 10000;
+    // The advertising document and the panel's list; pictures keep the engine's own caps.
+    static constexpr std::size_t kMaxDocumentBytes = 256u << 10;
 
     using OnText = std::function<void(const std::string&)>;
     using OnInfo = std::function<void(const WebAdInfo&)>;

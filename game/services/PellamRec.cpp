@@ -9,6 +9,7 @@
 #include "engine/net/Http.h"
 #include "engine/platform/Device.h"
 #include "game/agekit/AntiAddictionKit.h"
+#include "game/data/Table_EventPeriod.h"
 #include "game/framework/CVAppState.h"
 #include "game/framework/XPlayerPrefs.h"
 #include "game/services/CVCoreUtils.h"
@@ -91,9 +92,16 @@ engine::Routine PellamRec::DownloadEventPeriod() {
         Log::Warning("[PellamRec] no game-configuration server is set, the event calendar stays as stored");
         co_return;
     }
-    const engine::HttpResponse r = co_await engine::Http::Get(base + kEventPeriodPath);
+    engine::HttpOptions options;
+    options.maxBodyBytes = Table_EventPeriod::kMaxCalendarBytes;
+    const engine::HttpResponse r = co_await engine::Http::Get(base + kEventPeriodPath, {}, options);
     if (!r.ok) {
         Log::Error(r.error);
+        co_return;
+    }
+    // The stored copy is read at every start: only a clean calendar may replace the last good one.
+    if (!Table_EventPeriod::IsCleanCalendar(r.body)) {
+        Log::Error("[PellamRec] the downloaded event calendar is refused; the stored one stays");
         co_return;
     }
     XPlayerPrefs::SetString(KEY_EVENT_PERIOD, r.body);

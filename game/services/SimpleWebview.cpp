@@ -202,6 +202,9 @@ void SimpleWebview::BuildItems(const std::string& text) {
             Fail();
             return;
         }
+        if (info.Items.size() > kMaxItems)
+            throw std::runtime_error("[SimpleWebview] the list holds " + std::to_string(info.Items.size()) +
+                                     " items, more than " + std::to_string(kMaxItems));
         for (const auto& item : info.Items) {
             auto* obj = engine::Templates::Instantiate(ItemSample, ItemContents);
             auto* button = obj ? obj->GetComponent<GViewButton>() : nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ class SimpleWebview : public engine::Behaviour {
 public:
     using Action = std::function<void()>;
     static constexpr int CurrentVersionCode = 2;
+    // A longer list is refused whole: each item is a button and a picture download.
+    static constexpr std::size_t kMaxItems = 50;
     static constexpr const char* kHolderName = "CVWebviewInformation";
     static constexpr const char* kTemplate = "CVWebview/WebviewPanel";
     static constexpr const char* kItemTemplate = "CVWebview/WebviewItem";

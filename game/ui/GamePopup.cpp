@@ -91,6 +91,7 @@ void GamePopup::OnDestroy() {
 
 void GamePopup::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnClick_BackButton();
+    if (engine::Input::GetKeyDown(engine::KeyCode::C)) ShowPopup_Cheat();
 }
 
 // ---- the list ----
@@ -518,13 +519,13 @@ void GamePopup::ShowPopup_BoxPurchaseCheck(int boxIdx, bool isBuy) {
                          "Popup_BoxPurchaseCheck.ShowPopup_BoxPurchaseCheck", *p, boxIdx, isBuy);
 }
 
-void GamePopup::ShowPopup_Offline(int time) {
+void GamePopup::ShowPopup_Offline(int time, int64_t leaveSec) {
     QueuePopup(
         "Popup_Offline", nullptr,
-        [time](PopupBase& p) {
+        [time, leaveSec](PopupBase& p) {
             p.gameObject()->SetActive(true);
             PopupShows::Call(PopupShows::Popup_Offline_ShowPopup_Offline, "Popup_Offline.ShowPopup_Offline",
-                             p, time);
+                             p, time, leaveSec);
         },
         [this] { HideAllPopup(nullptr); });
 }
@@ -558,10 +559,7 @@ void GamePopup::ShowPopup_RewardDim_Multi(const std::vector<RewardData>& list) {
 
 void GamePopup::ShowPopup_RewardGiftBox(const std::vector<PopupRewardData>& rewardInfos,
                                         std::function<void()> endCB, bool isAdUpgrade) {
-    if (PopupBase* open = FindPopup("Popup_RewardGiftBox")) {
-        open->hidePopup();
-        return;
-    }
+    // A second box waits in the queue behind the first: both grants are shown.
     PopupBase* p = QueuePopup("Popup_RewardGiftBox", nullptr, [rewardInfos, isAdUpgrade](PopupBase& box) {
         PopupShows::Call(PopupShows::Popup_RewardGiftBox_ShowPopup_RewardGiftBox,
                          "Popup_RewardGiftBox.ShowPopup_RewardGiftBox", box, rewardInfos, isAdUpgrade);

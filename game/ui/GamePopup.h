@@ -110,7 +110,8 @@ public:
                                  std::function<void()> yesCB);
     void ShowPopup_BoxPurchaseCheck(const ShopInfo* shopInfo, std::function<void()> buyCB);
     void ShowPopup_BoxPurchaseCheck(int boxIdx, bool isBuy);
-    void ShowPopup_Offline(int time);
+    // leaveSec: the leave time (UTC seconds) the absence was measured from; 0 reads the saved one.
+    void ShowPopup_Offline(int time, int64_t leaveSec = 0);
     void ShowPopup_ShopTimeWarp(const ShopInfo* shopInfo);
     void ShowPopup_RewardDim(const RewardData& data);
     void ShowPopup_RewardDim(const std::vector<RewardData>& list);

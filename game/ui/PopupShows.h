@@ -57,7 +57,7 @@ public:
     static inline Op<const ShopInfo*, std::function<void()>>
         Popup_BoxPurchaseCheck_ShowPopup_BoxPurchaseCheck;
     static inline Op<int, bool> Popup_BoxPurchaseCheck_ShowPopup_BoxPurchaseCheck_Box;
-    static inline Op<int> Popup_Offline_ShowPopup_Offline;
+    static inline Op<int, int64_t> Popup_Offline_ShowPopup_Offline;
     static inline Op<const ShopInfo*> Popup_Offline_ShopPopup_ShopTimeWarp;
     static inline Op<const RewardData&> Popup_RewardDim_ShowPopup_RewardDim_One;
     static inline Op<const std::vector<RewardData>&> Popup_RewardDim_ShowPopup_RewardDim;

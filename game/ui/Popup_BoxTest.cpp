@@ -11,6 +11,7 @@
 #include "game/data/TableManager.h"
 #include "game/ui/PopupShows.h"
 #include "game/ui/UiFactory.h"
+#include "game/ui/Popup_Cheat.h"
 
 namespace game {
 
@@ -98,6 +99,7 @@ void Popup_BoxTest::BindShow() {
 }
 
 void RegisterDebugTools() {
+    Popup_Cheat::RegisterTemplate();
     if (!engine::Templates::Has(Popup_BoxTest::kTemplate)) Popup_BoxTest::RegisterTemplate();
     if (!PopupShows::Popup_BoxTest_ShowPopup_BoxTest) Popup_BoxTest::BindShow();
 }

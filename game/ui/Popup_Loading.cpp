@@ -39,9 +39,9 @@ void Popup_Loading::ShowPopup_Loading(int eventIdx) {
     if (info) {
         landmark = info->landmark_idx;
         if (auto* bg = spEventBG.get())
-            bg->color = GameUtil::ConvertColorHexToRGB(info->color_loading, false);
+            bg->color = GameUtil::ColorOrWhite(info->color_loading, false);
         if (auto* tile = spEventBG_Tile.get()) {
-            engine::Color c = GameUtil::ConvertColorHexToRGB(info->color_loadingTile, false);
+            engine::Color c = GameUtil::ColorOrWhite(info->color_loadingTile, false);
             c.a = tile->color.a;
             tile->color = c;
         }

@@ -12,6 +12,7 @@
 #include "engine/widgets/Text.h"
 #include "game/data/GameColorData.h"
 #include "game/data/GameConsts.h"
+#include "game/data/GameManager.h"
 #include "game/data/GameResources.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/SoundManager.h"
@@ -276,6 +277,14 @@ bool Popup_Setting::RestoreFrom(const std::string& body) {
     if (!items.is_object() || !items.contains("gamedata") || !items["gamedata"].is_string()) return false;
     std::unique_ptr<UserData> root = UserData::ReadSave_AllData(items["gamedata"].get<std::string>());
     if (!root) return false;
+    {
+        // The player's own records go under the backup key and the cloud's replace them in
+        // one commit; a failure leaves the store as it was and the running game untouched.
+        engine::SettingsStore::Transaction tx;
+        GameManager::SavePlayerPrefs(kRestoreBackupKey, UserData::Instance().GetSave_AllData());
+        root->Save_AllData();
+        if (!tx.Commit()) return false;
+    }
 
     engine::Tweens::KillAll(false, {"Effect_MoveUp", "Effect_Move"});
     GamePopup* popups = GamePopup::Instance();
@@ -289,7 +298,6 @@ bool Popup_Setting::RestoreFrom(const std::string& body) {
     if (scene) scene->isLoadComplete = false;
     const bool wasVip = UserData::Instance().IsVIP();
     UserData::SetInstance(std::move(root));
-    UserData::Instance().Save_AllData();
     if (scene) scene->LoadDataStartGame(wasVip);
     return true;
 }

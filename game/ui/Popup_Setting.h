@@ -19,6 +19,8 @@ namespace game {
 // uploads the saved state or restores it.
 class Popup_Setting : public PopupBase {
 public:
+    // The player's records as they were before the last cloud restore (the cloud document form).
+    static constexpr const char* kRestoreBackupKey = "Save_BeforeCloudRestore";
     static constexpr const char* kName = "Popup_Setting";
     static constexpr const char* kTemplate = "Popup/Popup_Setting";
     static constexpr const char* kTermsPathKo = "/terms/kr";
@@ -63,7 +65,7 @@ public:
 private:
     void ApplyLanguage();
     void OnSaveResult(const ISettingsServices::SaveLoadResult& r);
-    // The restore of a load answer; false (nothing replaced) when it holds no readable copy.
+    // The restore of a load answer; false (nothing replaced) when it holds no sound copy.
     static bool RestoreFrom(const std::string& body);
 };
 

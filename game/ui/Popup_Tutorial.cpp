@@ -632,6 +632,19 @@ void Popup_Tutorial::SetFocus(bool arrow) {
             focusTimer = engine::Tween::Timer(0.f).OnComplete([self, at] {
                 if (self && self->step == at) self->SetTutorial(at + 1);
             });
+        } else if (arrow) {
+            // A touch step whose target never came (no new card to reveal, say) would wait behind
+            // the overlay for ever: once a queued pop-up has had time to show, it is skipped.
+            engine::Ref<Popup_Tutorial> self(this);
+            const int at = step;
+            focusTimer = engine::Tween::Timer(kAbsentTargetWait).OnComplete([self, at] {
+                if (!self || self->step != at || !self->nowInfo) return;
+                const Focus late = FindFocus(*self->nowInfo, at);
+                if (late.target)
+                    self->PlaceFocus(late.target, late.size, late.offset, late.delay, true);
+                else
+                    self->SetTutorial(at + 1);
+            });
         }
         return;
     }

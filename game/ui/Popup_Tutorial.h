@@ -24,6 +24,8 @@ public:
     static constexpr const char* kName = "Popup_Tutorial";
     static constexpr const char* kDelayId = "Tutorial_Delay";
     static constexpr float kCharsPerSecond = 15.f;
+    // How long a touch step waits for a target that is absent before it is skipped.
+    static constexpr float kAbsentTargetWait = 0.5f;
 
     engine::Ref<engine::GameObject> block;
     engine::Ref<engine::GameObject> dim;

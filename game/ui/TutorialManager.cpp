@@ -7,6 +7,7 @@
 #include "game/data/GameManager.h"
 #include "game/data/GameResources.h"
 #include "game/data/GameTypeProvider.h"
+#include "game/data/UserRecordFormat.h"
 #include "game/ui/GamePopup.h"
 #include "game/ui/Popup_Tutorial.h"
 
@@ -72,7 +73,13 @@ void TutorialManager::EndTutorial(int tutoIdx, int step) {
 
 void TutorialManager::SaveData() { GameManager::SavePlayerPrefs(kSaveKey, EncodeRecord(tutorialData)); }
 
-void TutorialManager::LoadData() { tutorialData = DecodeRecord(GameManager::LoadPlayerPrefs(kSaveKey)); }
+void TutorialManager::LoadData() {
+    const std::string text = GameManager::LoadPlayerPrefs(kSaveKey);
+    bool damaged = false;
+    tutorialData = DecodeRecord(text, &damaged);
+    // Kept before the next save replaces it, so a damaged record never silently restarts the tutorial.
+    if (damaged) UserRecordFormat::KeepAside(kSaveKey, text, "unreadable tutorial progress, the readable steps kept");
+}
 
 void TutorialManager::CraetePopup() {
     auto tpl = GameResources::GetPopup(Popup_Tutorial::kName);
@@ -95,22 +102,30 @@ std::string TutorialManager::EncodeRecord(const std::map<int, int>& data) {
     return outer.dump();
 }
 
-std::map<int, int> TutorialManager::DecodeRecord(const std::string& text) {
+std::map<int, int> TutorialManager::DecodeRecord(const std::string& text, bool* damaged) {
     std::map<int, int> out;
-    if (text.empty()) return out;
-    auto outer = engine::ParseJson(text);
-    if (!outer || !outer->is_object() || !outer->contains("tutorialData") || !(*outer)["tutorialData"].is_string())
-        return out;
-    auto inner = engine::ParseJson((*outer)["tutorialData"].get<std::string>());
-    if (!inner || !inner->is_object()) return out;
-    for (auto it = inner->begin(); it != inner->end(); ++it) {
-        if (!it.value().is_number_integer()) continue;
-        try {
-            out[std::stoi(it.key())] = it.value().get<int>();
-        } catch (...) {
-            // a member name that is not a number is skipped
-        }
+    bool bad = false;
+    if (!text.empty()) {
+        auto outer = engine::ParseJson(text);
+        auto inner = outer && outer->is_object() && outer->contains("tutorialData") &&
+                             (*outer)["tutorialData"].is_string()
+                         ? engine::ParseJson((*outer)["tutorialData"].get<std::string>())
+                         : std::nullopt;
+        bad = !inner || !inner->is_object();
+        if (!bad)
+            for (auto it = inner->begin(); it != inner->end(); ++it) {
+                if (!it.value().is_number_integer()) {
+                    bad = true;
+                    continue;
+                }
+                try {
+                    out[std::stoi(it.key())] = it.value().get<int>();
+                } catch (...) {
+                    bad = true;  // a member name that is not a number is skipped
+                }
+            }
     }
+    if (damaged) *damaged = bad;
     return out;
 }
 

@@ -38,7 +38,7 @@ public:
     // The saved text of a record: the map's JSON, itself wrapped as a string member.
     static std::string EncodeRecord(const std::map<int, int>& data);
     // Empty or unreadable text gives an empty map.
-    static std::map<int, int> DecodeRecord(const std::string& text);
+    static std::map<int, int> DecodeRecord(const std::string& text, bool* damaged = nullptr);
 };
 
 // "TutorialSettings": only debug builds read it; with showTutorial off no tutorial starts.

@@ -121,17 +121,27 @@ void AdPombleCookie::Update() {
     }
 }
 
+bool AdPombleCookie::RefuseAtDailyCap() {
+    if (UserData::Instance().StageData().GetPombleCount() < TableManager::GetDefineValueInt("ad_pomble_cnt"))
+        return false;
+    if (GamePopup* p = GamePopup::Instance())
+        p->ShowPopup_SemiNotice(LocalizationManager::Instance().GetLocal("str_semipopup_pomble_limit"));
+    return true;
+}
+
 void AdPombleCookie::OnClick_AdPombleCookie() {
     if (state == E_ADPOMBLE_TYPE::NPC &&
         GameUtil::GetNowTimeSec() < UserData::Instance().StageData().GetPombleEndTime())
         return;
     GamePopup* popup = GamePopup::Instance();
-    if (!popup) return;
+    if (!popup || RefuseAtDailyCap()) return;
     const int count = state == E_ADPOMBLE_TYPE::NPC ? ad_pomble_cookie_value : ad_pomble_value;
     engine::Ref<AdPombleCookie> self(this);
     popup->ShowPopup_AdPombleCookie(
         count,
         [self] {
+            // The other cookie may have used the day's last video meanwhile.
+            if (RefuseAtDailyCap()) return;
             GameAdManager* ads = GameAdManager::Instance();
             if (!ads) return;
             ads->ShowVideo(

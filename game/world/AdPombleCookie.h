@@ -46,6 +46,8 @@ public:
 
 private:
     void OnVideoSuccess();
+    // At the day's video count: says so and refuses.
+    static bool RefuseAtDailyCap();
     void Play(const std::string& anim, int newState);
 };
 

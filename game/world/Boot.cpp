@@ -9,6 +9,7 @@
 #include "game/meta/EventTemplates.h"
 #include "game/meta/PiggyVipTemplates.h"
 #include "game/meta/Popup_Card.h"
+#include "game/meta/Popup_Package_Simple.h"
 #include "game/meta/Popup_QuestInfo.h"
 #include "game/meta/RewardTemplates.h"
 #include "game/meta/ShopTemplates.h"
@@ -83,12 +84,14 @@ void RegisterGame() {
     Popup_Offline::RegisterTemplate();
     Popup_QuestInfo::RegisterTemplate();
     RegisterCardUpgradeTemplates();
+    RegisterCardShowTemplates();
     RegisterBoardTemplates();
     RegisterTutorial();
     AdManager::RegisterTemplates();
     RegisterAdOfferTemplates();
     RegisterEventTemplates();
     RegisterPiggyVipTemplates();
+    Popup_Package_Simple::RegisterTemplates();
     RegisterDebugTools();
     engine::SceneManager::RegisterScene(SplashManager::kBuildIndex, SplashManager::kSceneName,
                                         SplashManager::BuildScene);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -157,6 +158,12 @@ void Customer_Progress::OnClick_Info() {
     const int amount = levelInfo->value;
     const int idx = cardIdx;
     const std::vector<RewardData> rewards = MakeRewardList(type, amount);
+    // Nothing to give (no card to draw): the ability stays ready instead of cooling down for nothing.
+    if (rewards.empty()) {
+        engine::Log::Error("Customer_Progress: ability " + std::to_string(card->ability) + " of card " +
+                           std::to_string(idx) + " has nothing to give");
+        return;
+    }
     UserData::Instance().setReward(rewards);
     cards.SetAbilityCoolTime(idx);
     if (auto* progress = spProgress.get()) progress->SetFillAmount(0);

@@ -138,7 +138,7 @@ void FortuneCookie_Item::OnClick_CookieOpen() {
         }
         reward = RewardData(E_REWARD::CARD, drawn.front().rIdx, reward.rValue);
     }
-    user.addGoods(E_GOODS::FORTUNE_TICKET, engine::BigInteger(-1), true);
+    if (!user.addGoods(E_GOODS::FORTUNE_TICKET, engine::BigInteger(-1), true)) return;
 
     rewardData = reward;
     DrawRewardIcon(rewardData);

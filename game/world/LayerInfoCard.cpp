@@ -121,8 +121,9 @@ void LayerInfoCard::OnClick_Buy() {
     }
     if (row && count >= row->GetCardCount() &&
         record.GetUpgradeValue() >= engine::BigInteger(row->GetPrice())) {
-        root.addGoods(E_GOODS::CARD_UPGRADE, engine::BigInteger(-row->GetPrice()), true,
-                      "layerinfo_up_" + std::to_string(idx));
+        if (!root.addGoods(E_GOODS::CARD_UPGRADE, engine::BigInteger(-row->GetPrice()), true,
+                           "layerinfo_up_" + std::to_string(idx)))
+            return;
         cards.AddCount(idx, engine::BigInteger(-row->GetCardCount()), true);
         cards.AddLevel(idx, 1);
         Kes_Log::ParamList params = Kes_Log::GetDefaultParam();

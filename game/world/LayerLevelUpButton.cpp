@@ -31,6 +31,7 @@
 #include "game/ui/AnimationListener.h"
 #include "game/ui/BottomUI.h"
 #include "game/ui/ButtonScale.h"
+#include "game/ui/Kes_ScrollTouch.h"
 #include "game/ui/EffectManager.h"
 #include "game/ui/GamePopup.h"
 #include "game/ui/GameUI.h"
@@ -292,7 +293,8 @@ void LayerLevelUpButton::RedrawLayerButton() {
     if (auto* l = lbLevel.get())
         l->text =
             GameUtil::Format("Lv.{0}<color=yellow>+{1}</color>", {std::to_string(level), std::to_string(k)});
-    if (auto* l = lbPrice.get()) l->text = GameUtil::ConvertNumberToShort(price);
+    // No price (a floor without its table row) shows none, and the tap is refused.
+    if (auto* l = lbPrice.get()) l->text = price.Sign() < 0 ? "" : GameUtil::ConvertNumberToShort(price);
     if (auto* i = spPre.get()) i->SetFillAmount(fill(level + k));
     if (button)
         if (auto* scale = button->GetComponent<ButtonScale>())
@@ -327,8 +329,10 @@ void LayerLevelUpButton::OnClick_LevelUp(bool isAutoCheck) {
 
     const LayerLevelValueInfo* row = table.table->GetInfo(target);
     const bool milestone = row && row->GetReward_Value().Sign() > 0;
+    if (milestone && event && isAutoCheck && IsCheckAutoCancel()) return;
+    // Paid before anything is granted: a refused payment grants nothing.
+    if (!userData->AddGold(-price, "")) return;
     if (milestone) {
-        if (event && isAutoCheck && IsCheckAutoCancel()) return;
         userData->AddLayerJumpUpCount(order, 1);
         QuestManager::Add(E_QUEST_TYPE::LAYER_JUMP_UP_ALL, 1, -1);
         QuestManager::Add(E_QUEST_TYPE::LAYER_JUMP_UP_TARGET, 1, questTarget);
@@ -370,7 +374,7 @@ void LayerLevelUpButton::OnClick_LevelUp(bool isAutoCheck) {
     }
 
     PlaySfx(milestone ? "ui_layer_jumpup" : "ui_layer_lvup", 0.5f);
-    userData->AddGold(-price, "");
+    RedrawLayerButton();
     QuestManager::Add(E_QUEST_TYPE::LAYER_UP_ALL, target - level, -1);
     QuestManager::Add(E_QUEST_TYPE::LAYER_UP_TARGET, target - level, questTarget);
 }
@@ -728,6 +732,7 @@ void LayerLevelUpButton::RegisterTemplate() {
         auto* layerIcon = UiFactory::Icon("Icon_Layer", info, {-60, 20}, {40, 40}, "LayerIconBg_1");
         auto* up = UiFactory::Button("Btn_LevelUp", root, {60, 0}, {150, 70}, UiFactory::kGreenColor);
         up->gameObject()->AddComponent<ButtonScale>();
+        up->gameObject()->AddComponent<Kes_ScrollTouch>();
         auto* gaugeBG = UiFactory::Icon("Gauge_BG", up->gameObject(), {0, -32}, {150, 8}, "gague_btn_lvup");
         auto* normal =
             UiFactory::Icon("Gauge_Normal", gaugeBG->gameObject(), {0, 0}, {150, 8}, "gague_lvup_normal");

@@ -46,19 +46,24 @@ void OfflineEarnings::setOfflineReward() {
     UserData& root = UserData::Instance();
     const int64_t leave = root.getGameTimeTick();
     if (leave <= 0) return;
-    // A clock set back gives a negative absence, which the minimum turns away.
-    const int absence = SaturateToInt(TicksToSeconds(engine::Clock::UtcNowTicks()) - TicksToSeconds(leave));
+    // A clock set back gives a negative absence, which the minimum turns away; the leave time
+    // then stays where it was (setGameTimeTick never moves it back).
+    const int64_t leaveSec = TicksToSeconds(leave);
+    const int absence = SaturateToInt(TicksToSeconds(engine::Clock::UtcNowTicks()) - leaveSec);
     if (absence < TableManager::GetDefineValueInt("offline_min_time")) return;
+    // The pop-up may wait in the queue while the leave time is stored anew below: it is given
+    // the leave time of this absence, so the booster's share is the same whenever it opens.
     if (root.StageData().GetStage() >= TableManager::GetDefineValueInt("offline_start_stage") &&
         !IUiTutorial::Get().IsPalyingTutorial(-1))
         if (GamePopup* popup = GamePopup::Instance())
-            popup->ShowPopup_Offline(std::min(absence, TableManager::GetDefineValueInt("offline_max_time")));
+            popup->ShowPopup_Offline(std::min(absence, TableManager::GetDefineValueInt("offline_max_time")),
+                                     leaveSec);
     root.CheckNextDay();
 }
 
-engine::BigInteger OfflineEarnings::GetOfflineGold(int timeSec, bool autoPenalty) {
+engine::BigInteger OfflineEarnings::GetOfflineGold(int timeSec, bool autoPenalty, int64_t leaveSec) {
     UserData& root = UserData::Instance();
-    int64_t leaveSec = TicksToSeconds(root.getGameTimeTick());
+    if (leaveSec <= 0) leaveSec = TicksToSeconds(root.getGameTimeTick());
     if (leaveSec <= 0) leaveSec = engine::Clock::UtcNowSeconds();
     const int64_t boostEnd = root.StageData().GetBuffData(0).GetBuffDataSecond();
     int64_t overlap = boostEnd > leaveSec ? boostEnd - leaveSec : 0;

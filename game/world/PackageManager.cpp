@@ -1,6 +1,7 @@
 #include "game/world/PackageManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/Button.h"
@@ -143,7 +144,11 @@ void PackageManager::OnClick_IngamePack(int order) {
     if (!info) return;
     const std::string name = "Popup/Package/" + info->GetTemplate();
     GamePopup* popup = GamePopup::Instance();
-    if (!popup || !engine::Templates::Has(name)) return;
+    if (!popup) return;
+    if (!engine::Templates::Has(name)) {
+        engine::Log::Error("PackageManager: no offer template '" + name + "'");
+        return;
+    }
     engine::GameObject* obj = engine::Templates::Instantiate(name, popup->popup_Middle.get());
     PopupBase* p = obj ? obj->GetComponent<PopupBase>() : nullptr;
     if (!p) {

@@ -154,7 +154,10 @@ void Popup_LayerAuto::OnClick_Auto() {
         if (auto* s = rails ? rails->GetLayerStart() : nullptr) s->SetLayerAuto(true);
     } else if (layerInfo->idx == 9999) {
         if (auto* e = rails ? rails->GetLayerEnd() : nullptr) e->SetLayerAuto(true);
-    } else if (auto* floor = rails ? rails->GetRailObjectOrder(layerOrder - 1) : nullptr) {
+    } else {
+        // Only an open floor works, so only an open floor is automated (and counts for quests).
+        RailObject* floor = rails ? rails->GetRailObjectOrder(layerOrder - 1) : nullptr;
+        if (!floor || !floor->IsOpenRail()) return;
         floor->SetLayerAuto(true);
     }
     if (GamePopup* popup = GamePopup::Instance())

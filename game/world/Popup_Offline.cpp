@@ -83,7 +83,7 @@ void Popup_Offline::SetTexts(const std::string& titleKey, const std::string& des
     SetText(lbTime, GameUtil::ConvertTimeToSymbol(offline_Time, true, false));
 }
 
-void Popup_Offline::ShowPopup_Offline(int time) {
+void Popup_Offline::ShowPopup_Offline(int time, int64_t leaveSec) {
     isDontBackButton = true;
     gameObject()->SetActive(true);
     SetShown(btnClose, false);
@@ -92,7 +92,7 @@ void Popup_Offline::ShowPopup_Offline(int time) {
     isOffline = true;
     SetPicture(E_TIMEWARP_IMG::OFFLINE);
     SetTexts("str_popup_offline_title", "str_popup_offline_on_desc");
-    offline_Gold = OfflineEarnings::GetOfflineGold(time, true);
+    offline_Gold = OfflineEarnings::GetOfflineGold(time, true, leaveSec);
 
     // What the end floor could not have turned into gold in the time waits in its pool.
     RailManager* rails = RailManager::Current();
@@ -215,8 +215,9 @@ void Popup_Offline::OnClick_Buy() {
         hidePopup();
         return;
     }
-    root.addGoods(E_GOODS::GEM, engine::BigInteger(-price), true,
-                  "shop_warp_" + std::to_string(shopInfo->GetIdx()));
+    if (!root.addGoods(E_GOODS::GEM, engine::BigInteger(-price), true,
+                       "shop_warp_" + std::to_string(shopInfo->GetIdx())))
+        return;
     Tutorial_Buy();
 }
 
@@ -311,8 +312,8 @@ void Popup_Offline::RegisterTemplate() {
         });
         return root;
     });
-    PopupShows::Popup_Offline_ShowPopup_Offline = [](PopupBase& p, int time) {
-        if (auto* popup = dynamic_cast<Popup_Offline*>(&p)) popup->ShowPopup_Offline(time);
+    PopupShows::Popup_Offline_ShowPopup_Offline = [](PopupBase& p, int time, int64_t leaveSec) {
+        if (auto* popup = dynamic_cast<Popup_Offline*>(&p)) popup->ShowPopup_Offline(time, leaveSec);
     };
     PopupShows::Popup_Offline_ShopPopup_ShopTimeWarp = [](PopupBase& p, const ShopInfo* info) {
         if (auto* popup = dynamic_cast<Popup_Offline*>(&p)) popup->ShopPopup_ShopTimeWarp(info);

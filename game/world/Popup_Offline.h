@@ -48,7 +48,8 @@ public:
     bool isOffline = false;
     const ShopInfo* shopInfo = nullptr;
 
-    void ShowPopup_Offline(int time);
+    // leaveSec: the leave time (UTC seconds) the absence was measured from; 0 reads the saved one.
+    void ShowPopup_Offline(int time, int64_t leaveSec = 0);
     void ShopPopup_ShopTimeWarp(const ShopInfo* info);
     void Tutorial_Buy();
     void OnClick_GetOffline();

@@ -145,11 +145,11 @@ void Popup_Shortage::OnClick_Purchase() {
     // The price of what is missing now, not of what was missing when the pop-up opened.
     RedrawShortage();
     GamePopup* popup = GamePopup::Instance();
-    const engine::BigInteger gems = root.getGoods(E_GOODS::GEM) + root.getGoods(E_GOODS::GEM_FREE);
-    if (gems >= engine::BigInteger(purchaseGem)) {
-        const int idx = cardInfo->idx;
+    // Paid and free gems together; only what the wallet really took is granted.
+    const int idx = cardInfo->idx;
+    if (root.getGoods(E_GOODS::GEM) >= engine::BigInteger(purchaseGem) &&
         root.addGoods(E_GOODS::GEM, engine::BigInteger(-purchaseGem), true,
-                      "pop_shortage_" + std::to_string(idx));
+                      "pop_shortage_" + std::to_string(idx))) {
         std::vector<RewardData> list;
         if (shortageCardCnt > 0) list.emplace_back(E_REWARD::CARD, idx, engine::BigInteger(shortageCardCnt));
         if (shortageCookieCnt > 0)

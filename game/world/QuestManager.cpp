@@ -38,6 +38,8 @@
 #include "game/ui/UiFactory.h"
 #include "game/world/GameField.h"
 #include "game/world/GameScene.h"
+#include "game/world/RailManager.h"
+#include "game/world/RailObject.h"
 
 namespace game {
 namespace {
@@ -168,6 +170,10 @@ void QuestManager::RunTutorialHooks(const Stage_QuestInfo& quest) {
                 TutorialManager::Instance().EndTutorial(13, 1);
                 return;
             }
+            // Both tutorials work on floor 2: they wait until it is open.
+            RailManager* rails = RailManager::Current();
+            RailObject* floor2 = rails ? rails->GetRailObjectOrder(1) : nullptr;
+            if (!floor2 || !floor2->IsOpenRail()) return;
             const int chosen = record.GetLayerAutoManager(2) ? 17 : 13;
             if (tutorial.IsTutorial(chosen)) return;
             tutorial.ShowTutorial(chosen, 1);

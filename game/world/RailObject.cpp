@@ -448,8 +448,7 @@ void RailObject::onClick_SlotOpen() {
         if (!floor || floor->isSlotOpening_ || !floor->isOpenRail || floor->slotOpenCnt >= kMaxSlots) return;
         if (price.Sign() < 0) return;
         UserStageData& record = Record();
-        if (record.GetGold() < price) return;
-        record.AddGold(-price, "");
+        if (!record.AddGold(-price, "")) return;
         // The purchase is saved with the payment; the animation only presents it.
         record.AddLayerSlotOpenCount(floor->layerOrder, 1);
         if (auto* b = floor->GetSlotOpenBtn(false)) b->SetActive(false);

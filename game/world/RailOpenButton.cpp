@@ -1,6 +1,7 @@
 #include "game/world/RailOpenButton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -96,7 +97,8 @@ void RailOpenButton::SetLayerIcon(const LayerObjectInfo* info) {
 }
 
 engine::BigInteger RailOpenButton::GetOpenPrice(const LayerValueAddInfo* info) {
-    if (!info) return engine::BigInteger(0);
+    // A floor without its row has no price and is not sold, as its level-up and slots are not.
+    if (!info) return engine::BigInteger(-1);
     GameScene* scene = GameScene::Instance();
     if (scene && scene->gameType != 0) return info->price;
     GameField* field = scene ? scene->gameField.get() : nullptr;
@@ -118,7 +120,10 @@ void RailOpenButton::Redraw() {
         const engine::Vec3 p = label->transform()->localPosition();
         engine::GameObject* icon =
             label->gameObject()->childCount() > 0 ? label->gameObject()->GetChild(0) : nullptr;
-        if (price.Sign() == 0) {
+        if (price.Sign() < 0) {
+            if (icon) icon->SetActive(false);
+            label->text = "";
+        } else if (price.Sign() == 0) {
             label->transform()->SetLocalPosition({0, p.y, p.z});
             if (icon) icon->SetActive(false);
             label->text = LocalizationManager::Instance().GetLocal("str_free");
@@ -128,17 +133,23 @@ void RailOpenButton::Redraw() {
             label->text = GameUtil::ConvertNumberToShort(price);
         }
     }
-    if (auto* b = btn_RailOpen.get()) b->SetInteractable(UserData::Instance().StageData().GetGold() >= price);
+    if (auto* b = btn_RailOpen.get())
+        b->SetInteractable(price.Sign() >= 0 && UserData::Instance().StageData().GetGold() >= price);
 }
 
 void RailOpenButton::OnClick_RailOpenButton() {
     RailObject* floor = FirstClosedFloor();
     if (!floor) return;
     const engine::BigInteger price = GetOpenPrice(OpenInfo(floor));
+    if (price.Sign() < 0) {
+        engine::Log::Error("RailOpenButton : floor " + std::to_string(floor->layerOrder) +
+                           " has no LayerValueAdd row, it is not opened");
+        return;
+    }
     UserStageData& record = UserData::Instance().StageData();
     if (record.GetGold() < price) return;
     engine::Ref<RailObject> opened(floor);
-    record.AddGold(-price);
+    if (!record.AddGold(-price)) return;
     if (RailManager* rails = RailManager::Current()) rails->OpenRail();
     if (GamePopup* popup = GamePopup::Instance()) popup->ShowPopup_LayerOpen(opened.get());
     GameScene* scene = GameScene::Instance();

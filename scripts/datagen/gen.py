@@ -881,6 +881,7 @@ text("str_popup_fortune_prob_title", "Odds", "확률 정보", "確率")
 text("str_popup_fortune_shop_btn", "Get tickets", "티켓 구매", "チケット購入")
 text("str_popup_roulette_title", "Roulette", "룰렛", "ルーレット")
 text("str_popup_roulette_skip", "Skip", "건너뛰기", "スキップ")
+text("str_popup_roulette_spin", "Watch ad", "광고 Play", "広告を見る")
 text("str_popup_landmark_title", "Landmarks", "랜드마크", "ランドマーク")
 text("str_popup_landmark_production", "Fortune tickets", "행운 티켓 생산", "フォーチュンチケット")
 text("str_popup_landmark_list_text", "More landmarks come with the season pass.",

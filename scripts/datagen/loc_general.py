@@ -16,6 +16,8 @@ GENERAL = [
     ("str_store_unlock_toast_1", "The shop opens at a later stage.", "상점은 다음 스테이지에서 열립니다.", "ショップは先のステージで開きます。"),
     ("str_semipopup_ads_fail", "The video could not be played. Please try again later.",
      "광고를 재생하지 못했습니다. 잠시 후 다시 시도해 주세요.", "動画を再生できませんでした。しばらくしてからもう一度お試しください。"),
+    ("str_semipopup_pomble_limit", "No more cookie videos today. Come back tomorrow!",
+     "오늘은 쿠키 광고를 모두 보셨습니다. 내일 다시 와 주세요!", "今日のクッキー動画はもう終わりです。また明日来てくださいね！"),
     ("str_semipopup_custom_lack", "Special guest cards cannot be bought.", "스페셜 손님 카드는 구매할 수 없습니다.",
      "スペシャルゲストのカードは購入できません。"),
     ("str_semipopup_save_fail", "Saving failed. Please try again.", "저장에 실패했습니다. 다시 시도해 주세요.",

@@ -26,6 +26,24 @@ TEST(KitJson, EmptyAndNullTextsGiveAnEmptyObjectAndNullIsLoggedWithItsIndex) {
     EXPECT_TRUE(log.Contains("JSONObject JSONObject() failed at index"));
 }
 
+TEST(KitJson, NestingDeeperThanTheLimitFailsTheParse) {
+    auto nested = [](int depth) {
+        std::string text = "{\"a\":";
+        for (int i = 1; i < depth; ++i) text += "[";
+        text += "1";
+        for (int i = 1; i < depth; ++i) text += "]";
+        return text + "}";
+    };
+    EXPECT_TRUE(JSONObject(nested(agekit::JSONParser::kMaxDepth)).has("a"));
+    for (int depth : {agekit::JSONParser::kMaxDepth + 1, 200000}) {
+        SCOPED_TRACE(depth);
+        engine::LogCapture log;
+        EXPECT_EQ(JSONObject(nested(depth)).length(), 0);
+        EXPECT_TRUE(log.Contains("JSONObject JSONObject() failed at index"));
+        EXPECT_EQ(JSONArray(std::string(depth, '[')).toString().value_or("?"), "[]");
+    }
+}
+
 TEST(KitJson, TopLevelValuesOtherThanObjectsRaiseATypeError) {
     for (const char* text : {"[1,2]", "\"x\"", "5", "true"}) {
         SCOPED_TRACE(text);

@@ -189,6 +189,43 @@ TEST_F(KitProtocol, AnswerBodiesThatAreNotRecordsFailAndThinOnesGiveDefaults) {
     EXPECT_EQ(pay.fail, "服务器数据错误");
 }
 
+TEST_F(KitProtocol, DeepOrOversizedAnswersAreRefusedWithoutCrashing) {
+    auto deep = [](size_t depth) { return R"({"isok":true,"x":)" + std::string(depth, '[') + std::string(depth, ']') + "}"; };
+    // Base64 of 40,000 levels stays under the answer cap: the parser refuses the nesting.
+    server.Answer(deep(20000));
+    engine::LogCapture log;
+    Heard h;
+    HttpService::postHttpLogin(kToken, "b", h.Login(), h.Messages());
+    ASSERT_TRUE(Await(h));
+    EXPECT_EQ(h.calls, (std::vector<std::string>{"response"}));
+    ASSERT_TRUE(h.login);
+    EXPECT_FALSE(h.login->isIsok()) << "nothing of the refused text is read";
+    EXPECT_TRUE(log.Contains("JSONObject JSONObject() failed at index"));
+
+    // 133 KB is over the cap: no answer at all.
+    server.Answer(deep(50000));
+    Heard big;
+    HttpService::postHttpRegister("x", "y", "b", big.Register(), big.Messages());
+    ASSERT_TRUE(Await(big));
+    EXPECT_EQ(big.calls, (std::vector<std::string>{"fail"}));
+    EXPECT_EQ(big.fail, "网络错误， 暂时无法访问");
+    EXPECT_TRUE(log.Contains("size limit"));
+}
+
+TEST_F(KitProtocol, RealNamesGoOnlyToAnHttpsServer) {
+    for (const char* base : {"http://kit.example", "http://127.0.0.1:1@kit.example", "ftp://127.0.0.1"}) {
+        SCOPED_TRACE(base);
+        engine::Http::SetSetting(HttpService::kServerSetting, base);
+        engine::LogCapture log;
+        Heard h;
+        HttpService::postHttpRegister("110101199003077777", "王小明", "b", h.Register(), nullptr);
+        ASSERT_TRUE(Await(h));
+        EXPECT_EQ(h.fail, "网络错误， 暂时无法访问");
+        EXPECT_TRUE(log.Contains("the age-rating server address is refused"));
+    }
+    EXPECT_EQ(server.Requests(), 0);
+}
+
 TEST_F(KitProtocol, TransportFailuresLogTheStatusWithTheRequestsPrefix) {
     engine::LogCapture log;
     server.Answer("{}", 500);

@@ -132,17 +132,29 @@ TEST_F(KitStore, AnUnreadableFileIsLoggedAndReplacedByAnEmptyStore) {
              engine::Files::WriteAtomic(SharedPreferences::SaveFilePath(), *agekit::KitCipher::Seal("[1,2]"));
          }},
     };
+    int kept = 0;
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         SharedPreferences::SetString("aak.userToken", kToken);
         host.Quit();
         c.damage();
+        const auto damaged = engine::Files::ReadText(SharedPreferences::SaveFilePath());
         host.Boot();
         engine::LogCapture log;
         EXPECT_EQ(UserService::getLastestToken(), "");
         EXPECT_TRUE(log.Contains("SAVE FILE IN WRONG FORMAT, CREATING NEW SAVE FILE : "));
         EXPECT_EQ(Plain(), "{\"StringData\":[],\"IntData\":[],\"FloatData\":[],\"BoolData\":[]}");
+        // The damaged file is kept beside the new one, as it was.
+        ++kept;
+        EXPECT_EQ(engine::Files::ReadText(SharedPreferences::SaveFilePath() + ".damaged-" + std::to_string(kept)),
+                  damaged);
     }
+    // A damaged key is kept too: it alone can read what it sealed.
+    host.Quit();
+    ASSERT_TRUE(engine::Files::WriteAtomic(agekit::KitCipher::KeyPath(), "not a key"));
+    host.Boot();
+    EXPECT_EQ(UserService::getLastestToken(), "");
+    EXPECT_EQ(engine::Files::ReadText(agekit::KitCipher::KeyPath() + ".damaged-1"), "not a key");
 }
 
 TEST_F(KitStore, OverwritingTheFileDropsTheCache) {

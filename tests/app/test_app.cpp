@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/storage/SettingsStore.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -123,4 +125,35 @@ TEST_F(AppTest, AServerAddressNeedsANameAndAUrl) {
     AppRun ok = RunApp(Common() + " --server cloudsave.server=https://saves.example.org --script " +
                        Script("s.mf", "advance 1\n"));
     EXPECT_EQ(ok.code, 0) << ok.err;
+}
+
+TEST_F(AppTest, AFolderThatCannotKeepTheGameStopsItBeforeItStarts) {
+    // Another game holds the folder: this one says so and leaves its save alone.
+    const std::string data = (dir / "data").string();
+    ASSERT_TRUE(engine::SettingsStore::Open(data + "/settings.db"));
+    engine::SettingsStore::SetString("Kept", "yes");
+    AppRun second = RunApp(Common() + " --script " + Script("s.txt", "store-set Kept no\n"));
+    EXPECT_EQ(second.code, 2);
+    EXPECT_NE(second.err.find("the game already runs with the data folder '" + data + "'"), std::string::npos)
+        << second.err;
+    EXPECT_EQ(engine::SettingsStore::GetString("Kept"), "yes");
+    engine::SettingsStore::Close();
+    AppRun after = RunApp(Common() + " --script " + Script("t.txt", "advance 1\n"));
+    EXPECT_EQ(after.code, 0) << "the lock goes with the first game: " << after.err;
+
+    // A data folder that is a file is no place for a save: nothing plays on in memory.
+    std::ofstream(dir / "file") << "x";
+    AppRun file = RunApp("--headless --data-dir " + (dir / "file").string() + " --script " +
+                         Script("u.txt", "advance 1\n"));
+    EXPECT_EQ(file.code, 2);
+    EXPECT_NE(file.err.find("cannot use the data folder '" + (dir / "file").string() + "'"), std::string::npos)
+        << file.err;
+    EXPECT_NE(file.err.find("is not a folder"), std::string::npos) << file.err;
+}
+
+TEST_F(AppTest, DebugMakesADesktopRunADebugBuildWithItsCheatButton) {
+    AppRun on = RunApp(Common() + " --debug --script " + Script("on.mf", "advance 3\nexpect-active Btn_Cheat on\n"));
+    EXPECT_EQ(on.code, 0) << on.err;
+    AppRun off = RunApp(Common() + " --script " + Script("off.mf", "advance 3\nexpect-active Btn_Cheat off\n"));
+    EXPECT_EQ(off.code, 0) << off.err;
 }

@@ -8,13 +8,19 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/Log.h"
+#include "engine/platform/Crypto.h"
 #include "engine/platform/Notifications.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/data/GameManager.h"
 #include "game/data/GameUtil.h"
 #include "game/data/TableManager.h"
+#include "game/data/UserData.h"
+#include "game/framework/XPlayerPrefs.h"
+#include "game/framework/XPlayerPrefsSaveModel.h"
 #include "game/ui/GamePopup.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/HUDTopUI.h"
@@ -189,3 +195,35 @@ TEST(GameE2E, ThePlayProgramRunsTheLineAndContinuesAfterARestart) {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
+
+namespace {
+
+// Text nested 100,000 deep used to overflow the stack in every recursive dump at each start.
+// Saved under the goods record and in the framework store file and its backup, the game still
+// starts, logs the refusal and plays on.
+TEST(GameE2E, DeeplyNestedStoredTextsDoNotStopTheStart) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    auto seed = [deep] {
+        game::GameManager::SavePlayerPrefs(game::UserData::kGoodsKey, R"({"gem":)" + deep + "}");
+        const std::string payload = R"({"strPool":)" + deep + "}";
+        auto image = game::XPlayerPrefsSaveModel::BuildImage(
+            static_cast<int32_t>(engine::Crypto::Crc32(payload)), payload);
+        const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
+        ASSERT_TRUE(engine::Files::WriteAtomic(game::XPlayerPrefs::GetSavePath(), bytes));
+        engine::SettingsStore::SetString(std::string(game::XPlayerPrefs::SaveFileName) +
+                                             std::string(game::XPlayerPrefsSaveModel::BK_SUFFIX),
+                                         engine::Crypto::Base64Encode(std::span<const uint8_t>(image)));
+    };
+    engine::LogCapture log;
+    world_test::Game g(true, seed);
+    g.Advance(8);
+    ASSERT_NE(g.scene(), nullptr);
+    EXPECT_TRUE(log.Contains("nested deeper than 128 levels"));
+    EXPECT_TRUE(log.Contains("Save record Save_GoodsData : unreadable"));
+    ASSERT_NE(g.rails(), nullptr);
+    g.LaunchNow();
+    g.Advance(5);
+    EXPECT_FALSE(game::XPlayerPrefs::HasKey("strPool"));
+}
+
+}  // namespace

@@ -389,6 +389,18 @@ TEST_F(CoreTest, ClockTicksAndIso) {
     EXPECT_EQ(std::vector<int>({y, mo, d, h, mi, s}), std::vector<int>({2026, 12, 31, 0, 0, 0}));
     EXPECT_FALSE(Clock::ParseIso8601("2026-13-01", t));
     EXPECT_FALSE(Clock::ParseIso8601("yesterday", t));
+    for (const char* impossible :
+         {"2026-02-30", "2026-02-29", "1900-02-29", "2026-04-31", "0000-01-01", "2026-01-01T24:00:00Z",
+          "2026-01-01T10:60:00Z", "2026-01-01T10:00:60Z", "2026-01-01T10:00:00+99:00",
+          "2026-01-01T10:00:00-14:01", "2026-01-01T10:00:00+10:60", "2026-01-01T-1:00:00Z"}) {
+        SCOPED_TRACE(impossible);
+        EXPECT_FALSE(Clock::ParseIso8601(impossible, t));
+    }
+    for (const char* real : {"2024-02-29", "2000-02-29", "0001-01-01", "9999-12-31T23:59:59Z",
+                             "2026-01-01T10:00:00+14:00", "2026-01-01T10:00:00-14:00"}) {
+        SCOPED_TRACE(real);
+        EXPECT_TRUE(Clock::ParseIso8601(real, t));
+    }
     EXPECT_EQ(Clock::TicksFromCivil(1, 1, 1), 0);
 
     Clock::SetFixed(t);

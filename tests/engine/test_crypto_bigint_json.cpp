@@ -286,6 +286,32 @@ TEST(JsonTest, InvalidTextGivesAnErrorNotAnException) {
     }
 }
 
+std::string Nested(int depth, const std::string& inner = "1") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += i % 2 ? "{\"k\":" : "[";
+    text += inner;
+    for (int i = depth - 1; i >= 0; --i) text += i % 2 ? "}" : "]";
+    return text;
+}
+
+TEST(JsonTest, NestingDeeperThanTheLimitIsAParseError) {
+    EXPECT_TRUE(engine::ParseJson(Nested(engine::kMaxJsonDepth)));
+    EXPECT_TRUE(engine::ParseOrderedJson(Nested(engine::kMaxJsonDepth)));
+    for (int depth : {engine::kMaxJsonDepth + 1, 100000}) {
+        SCOPED_TRACE(depth);
+        std::string error;
+        EXPECT_FALSE(engine::ParseJson(Nested(depth), &error));
+        EXPECT_EQ(error, "nested deeper than 128 levels");
+        EXPECT_FALSE(engine::ParseOrderedJson(Nested(depth), &error));
+    }
+    // Brackets inside texts, escaped quotes included, are not nesting.
+    const std::string brackets = "\"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"";
+    EXPECT_TRUE(engine::JsonNestingWithin(Nested(engine::kMaxJsonDepth, brackets)));
+    EXPECT_TRUE(engine::ParseJson(Nested(engine::kMaxJsonDepth, brackets)));
+    EXPECT_FALSE(engine::JsonNestingWithin(Nested(3), 2));
+    EXPECT_TRUE(engine::JsonNestingWithin("]]]][[", 2));  // unbalanced text fails the parse itself
+}
+
 TEST(JsonTest, DumpIsCompactAndNeverThrows) {
     engine::Json j = {{"n", 1}, {"s", "x"}};
     EXPECT_EQ(engine::DumpJson(j), "{\"n\":1,\"s\":\"x\"}");

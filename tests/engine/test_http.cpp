@@ -121,6 +121,50 @@ class HttpTest : public ::testing::Test {
             std::lock_guard lock(mutex_);
             res.set_content(image_, "image/png");
         });
+        server_.Get(R"(/hop/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            int left = std::atoi(req.matches[1].str().c_str());
+            if (left == 0)
+                res.set_content("landed", "text/plain");
+            else
+                res.set_redirect("/hop/" + std::to_string(left - 1));
+        });
+        server_.Get(R"(/redirect-to/(.+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_redirect(req.matches[1].str());
+        });
+        server_.Post(R"(/post-redirect/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
+            Record(req);
+            res.set_redirect("/landing", std::atoi(req.matches[1].str().c_str()));
+        });
+        auto landing = [this](const httplib::Request& req, httplib::Response& res) {
+            Record(req);
+            res.set_content("landed", "text/plain");
+        };
+        server_.Get("/landing", landing);
+        server_.Post("/landing", landing);
+        server_.Get(R"(/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.matches[1].str()), 'x'), "text/plain");
+        });
+        server_.Get(R"(/chunked/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            auto left = std::make_shared<size_t>(std::stoul(req.matches[1].str()));
+            res.set_chunked_content_provider("text/plain", [left](size_t, httplib::DataSink& sink) {
+                std::string part(std::min<size_t>(*left, 4096), 'x');
+                *left -= part.size();
+                if (!part.empty()) sink.write(part.data(), part.size());
+                if (*left == 0) sink.done();
+                return true;
+            });
+        });
+        server_.Get("/held-image", [this](const httplib::Request&, httplib::Response& res) {
+            {
+                std::unique_lock lock(mutex_);
+                maxHeld_ = std::max(maxHeld_, ++held_);
+                releaseCv_.wait_for(lock, 5s, [this] { return released_; });
+                --held_;
+            }
+            res.set_content(Png(1, 1, 3, {1, 2, 3}), "image/png");
+        });
+        // Each connection serves one request, so held requests cannot starve the server's pool.
+        server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port_, 0);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -146,6 +190,25 @@ class HttpTest : public ::testing::Test {
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
+    void Record(const httplib::Request& req) {
+        std::lock_guard lock(mutex_);
+        calls_.push_back(req.method + " " + req.path + " [" + req.body + "]");
+    }
+    std::vector<std::string> Calls() {
+        std::lock_guard lock(mutex_);
+        return calls_;
+    }
+    int Held() {
+        std::lock_guard lock(mutex_);
+        return held_;
+    }
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        releaseCv_.notify_all();
+    }
     Seen LastSeen() {
         std::lock_guard lock(mutex_);
         return seen_;
@@ -164,6 +227,8 @@ class HttpTest : public ::testing::Test {
     bool released_ = false;
     Seen seen_;
     std::string image_;
+    std::vector<std::string> calls_;
+    int held_ = 0, maxHeld_ = 0;
 };
 
 TEST_F(HttpTest, GetReturnsBodyStatusAndHeaders) {
@@ -296,7 +361,7 @@ TEST_F(HttpTest, OnlyHttpSchemesAreFetched) {
         ASSERT_TRUE(Pump(req));
         EXPECT_FALSE(req->response().ok);
         EXPECT_EQ(req->response().status, 0);
-        EXPECT_THAT(req->response().error, HasSubstr("protocol"));
+        EXPECT_THAT(req->response().error, HasSubstr("refused"));
         EXPECT_EQ(req->response().body, "");
     }
 }
@@ -502,6 +567,175 @@ TEST_F(HttpTest, UndecodableImageFails) {
     ASSERT_TRUE(Pump(missing));
     EXPECT_EQ(missing->response().error, "HTTP 404");
     EXPECT_FALSE(missing->response().image);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HttpAddress, HttpsOnlyExceptLoopbackAndNoUserInfo) {
+    struct Case {
+        const char* url;
+        const char* problem;  // "" when allowed
+    };
+    const Case cases[] = {
+        {"https://saves.example.org/fn", ""},
+        {"http://127.0.0.1:8080/x", ""},
+        {"http://127.200.3.4/", ""},
+        {"http://localhost:1/", ""},
+        {"http://[::1]:9/", ""},
+        {"HTTPS://Example.org/", ""},
+        {"http://saves.example.org/", "plain http"},
+        {"http://128.0.0.1/", "plain http"},
+        {"http://127.0.0.1.example.org/", "plain http"},
+        {"http://127.0.0.1:1@nonexistent.invalid/", "user info"},
+        {"https://user:secret@saves.example.org/", "user info"},
+        {"https://user@saves.example.org/", "user info"},
+        {"ftp://127.0.0.1/", "scheme"},
+        {"file:///etc/hostname", "does not parse"},
+        {"saves.example.org/fn", "does not parse"},
+        {"", "does not parse"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        const std::string problem = Http::AddressProblem(c.url);
+        if (*c.problem == '\0')
+            EXPECT_EQ(problem, "");
+        else
+            EXPECT_THAT(problem, HasSubstr(c.problem));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HttpTest, RefusedAddressFailsWithoutSending) {
+    // Looks like loopback to a text test; its host is another machine.
+    auto req = Http::PostJson("http://127.0.0.1:" + std::to_string(port_) + "@nonexistent.invalid/echo", "save");
+    ASSERT_TRUE(Pump(req));
+    EXPECT_FALSE(req->response().ok);
+    EXPECT_EQ(req->response().status, 0);
+    EXPECT_THAT(req->response().error, HasSubstr("user info"));
+    EXPECT_EQ(LastSeen().body, "");
+}
+
+TEST_F(HttpTest, RedirectsStayOnTheHostAndScheme) {
+    const std::string port = std::to_string(port_);
+    struct Case {
+        std::string path;
+        bool followed;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"/hop/3", true, ""},
+        {"/hop/4", false, "more than 3 redirects"},
+        {"/redirect-to/http://localhost:" + port + "/hello", false, "leaves the host"},
+        {"/redirect-to/http://127.0.0.2:" + port + "/hello", false, "leaves the host"},
+        {"/redirect-to/http://example.invalid/hello", false, "plain http"},
+        {"/redirect-to/https://example.invalid/hello", false, "leaves the host"},
+        {"/redirect-to/http://127.0.0.1:1@example.invalid/hello", false, "user info"},
+        {"/redirect-to/ftp://127.0.0.1/hello", false, "scheme"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::LogCapture log;
+        auto req = Http::Get(Url(c.path));
+        ASSERT_TRUE(Pump(req));
+        const HttpResponse& r = req->response();
+        EXPECT_EQ(r.ok, c.followed) << r.error;
+        if (c.followed) continue;
+        // A refused redirect is a failed transfer: no status or body of the redirect answer.
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.body, "");
+        EXPECT_THAT(r.error, HasSubstr("redirect refused"));
+        EXPECT_THAT(r.error, HasSubstr(c.why));
+        EXPECT_TRUE(log.Contains("refused"));
+    }
+}
+
+TEST_F(HttpTest, RedirectNeverSendsThePostBodyAgain) {
+    for (int status : {307, 308}) {
+        SCOPED_TRACE(status);
+        calls_.clear();
+        auto req = Http::PostJson(Url("/post-redirect/" + std::to_string(status)), R"({"gamedata":"all"})");
+        ASSERT_TRUE(Pump(req));
+        EXPECT_FALSE(req->response().ok);
+        EXPECT_THAT(req->response().error, HasSubstr("send the request body again"));
+        EXPECT_EQ(Calls(), (std::vector<std::string>{"POST /post-redirect/" + std::to_string(status) +
+                                                     R"( [{"gamedata":"all"}])"}));
+    }
+    for (int status : {301, 302, 303}) {
+        SCOPED_TRACE(status);
+        calls_.clear();
+        auto req = Http::PostJson(Url("/post-redirect/" + std::to_string(status)), "body");
+        ASSERT_TRUE(Pump(req));
+        EXPECT_TRUE(req->response().ok) << req->response().error;
+        EXPECT_EQ(Calls(), (std::vector<std::string>{"POST /post-redirect/" + std::to_string(status) + " [body]",
+                                                     "GET /landing []"}));
+    }
+}
+
+TEST_F(HttpTest, BodiesOverTheirCapFail) {
+    struct Case {
+        std::string path;
+        std::size_t cap;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"/bytes/1000", 1000, true},
+        {"/bytes/1001", 1000, false},      // declared length
+        {"/chunked/9000", 9000, true},
+        {"/chunked/20000", 9000, false},   // no length given: cut off while reading
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::LogCapture log;
+        auto req = Http::Get(Url(c.path), {}, {.maxBodyBytes = c.cap});
+        ASSERT_TRUE(Pump(req));
+        EXPECT_EQ(req->response().ok, c.ok) << req->response().error;
+        if (c.ok) continue;
+        EXPECT_EQ(req->response().status, 0);
+        EXPECT_EQ(req->response().body, "");
+        EXPECT_THAT(req->response().error, HasSubstr("over the size limit"));
+        EXPECT_TRUE(log.Contains(c.path));  // the failure is logged
+    }
+}
+
+TEST_F(HttpTest, PicturesAreCappedInBytesAndSize) {
+    SetImage(Png(Http::kMaxImageSide, 1, 3, std::vector<uint8_t>(Http::kMaxImageSide * 3, 9)));
+    auto fits = Http::DownloadImage(Url("/image"));
+    ASSERT_TRUE(Pump(fits));
+    EXPECT_TRUE(fits->response().ok);
+
+    // A few kilobytes that would decode to gigabytes.
+    SetImage(Png(1, Http::kMaxImageSide + 1, 3, std::vector<uint8_t>((Http::kMaxImageSide + 1) * 3, 9)));
+    auto tall = Http::DownloadImage(Url("/image"));
+    ASSERT_TRUE(Pump(tall));
+    EXPECT_EQ(tall->response().error, "image decode failed");
+
+    SetImage(std::string(Http::kMaxImageBytes + 1, 'x'));
+    auto heavy = Http::DownloadImage(Url("/image"));
+    ASSERT_TRUE(Pump(heavy));
+    EXPECT_THAT(heavy->response().error, HasSubstr("size limit"));
+}
+
+TEST_F(HttpTest, AtMostEightPicturesDownloadAtOnce) {
+    std::vector<HttpRequestPtr> pictures;
+    for (int i = 0; i < 20; ++i) pictures.push_back(Http::DownloadImage(Url("/held-image")));
+    pictures[9]->Abort();  // a waiting one leaves the queue
+    auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (Held() < Http::kMaxImageDownloads && std::chrono::steady_clock::now() < deadline) PollFor(5ms);
+    PollFor(100ms);  // time for a ninth to arrive, were it sent
+    EXPECT_EQ(Http::PendingCount(), 19);
+    Release();
+    for (auto& p : pictures) {
+        if (p->aborted()) continue;
+        ASSERT_TRUE(Pump(p));
+        EXPECT_TRUE(p->response().ok) << p->response().error;
+    }
+    std::lock_guard lock(mutex_);
+    EXPECT_EQ(maxHeld_, Http::kMaxImageDownloads);
 }
 
 }  // namespace

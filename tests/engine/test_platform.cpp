@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <zlib.h>
@@ -366,6 +367,29 @@ TEST_F(PlatformTest, DeviceIdStaysInTheDataDirectory) {
     EXPECT_TRUE(log.Contains("device id"));
 }
 
+// Two installations share a cloud server: each must sign in as its own player, and a restart
+// must keep the player.
+TEST_F(PlatformTest, GameServicesPlayerIdIsPerInstallation) {
+    GameServices::Authenticate();
+    const std::string first = GameServices::PlayerId();
+    EXPECT_EQ(first.size(), std::string("desktop-").size() + 32);
+    EXPECT_EQ(first.find(Device::deviceUniqueIdentifier()), std::string::npos);
+    ProcessState::ResetAll();
+    GameServices::Authenticate();
+    EXPECT_EQ(GameServices::PlayerId(), first);
+
+    char tmpl[] = "/tmp/mf_platform_other_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    Files::SetDataDirectory(tmpl);
+    ProcessState::ResetAll();
+    GameServices::Authenticate();
+    const std::string second = GameServices::PlayerId();
+    Files::SetDataDirectory(dir);
+    std::filesystem::remove_all(tmpl);
+    EXPECT_THAT(second, ::testing::StartsWith("desktop-"));
+    EXPECT_NE(second, first);
+}
+
 TEST_F(PlatformTest, DeviceFactsAndRecords) {
     EXPECT_EQ(Device::internetReachability(), NetworkReachability::ViaLAN);
     Device::SetInternetReachability(NetworkReachability::NotReachable);
@@ -436,7 +460,7 @@ TEST_F(PlatformTest, GameServicesSignInAsScripted) {
     std::vector<bool> answers;
     GameServices::Authenticate([&](bool ok) { answers.push_back(ok); });
     EXPECT_TRUE(GameServices::IsAuthenticated());
-    EXPECT_EQ(GameServices::PlayerId(), "local-player");
+    EXPECT_THAT(GameServices::PlayerId(), ::testing::StartsWith("desktop-"));
 
     GameServices::SignOut();
     GameServices::SetAuthenticationResult(false);

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -316,6 +319,279 @@ TEST(SettingsStorePlainTest, UnusablePathFallsBackToMemory) {
     EXPECT_EQ(Files::ReadText(dir / "file"), "x");
     SettingsStore::SetInt("n", 3);
     EXPECT_EQ(SettingsStore::GetInt("n"), 3);
+    SettingsStore::Close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transactions and the write fault seam
+
+TEST_F(SettingsStoreTest, ATransactionLandsWholeOrNotAtAll) {
+    SettingsStore::SetString("gold", "100");
+    {
+        SettingsStore::Transaction tx;
+        SettingsStore::SetString("gold", "40");
+        {
+            SettingsStore::Transaction inner;  // joins the outer one
+            SettingsStore::SetInt("level", 2);
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_EQ(SettingsStore::GetInt("level"), 2) << "a transaction reads its own writes";
+        EXPECT_TRUE(tx.Commit());
+    }
+    Reopen();
+    EXPECT_EQ(SettingsStore::GetString("gold"), "40");
+    EXPECT_EQ(SettingsStore::GetInt("level"), 2);
+
+    struct Case {
+        const char* name;
+        void (*act)();
+    };
+    const Case cases[] = {
+        {"no commit", [] {
+             SettingsStore::Transaction tx;
+             SettingsStore::SetString("gold", "0");
+             SettingsStore::SetInt("level", 3);
+         }},
+        {"an exception", [] {
+             try {
+                 SettingsStore::Transaction tx;
+                 SettingsStore::SetString("gold", "0");
+                 throw std::runtime_error("tap handler failed");
+             } catch (const std::runtime_error&) {
+             }
+         }},
+        {"an inner scope without commit", [] {
+             SettingsStore::Transaction tx;
+             SettingsStore::SetString("gold", "0");
+             { SettingsStore::Transaction inner; SettingsStore::DeleteKey("level"); }
+             EXPECT_FALSE(tx.Commit());
+         }},
+        {"a failed write", [] {
+             SettingsStore::Transaction tx;
+             SettingsStore::SetString("gold", "0");
+             SettingsStore::FaultAtWrite(1, SettingsStore::Fault::Fail);
+             SettingsStore::SetInt("level", 3);
+             SettingsStore::SetInt("after", 1);  // refused: the action is already lost
+             EXPECT_FALSE(tx.Commit());
+         }},
+        {"a failed commit", [] {
+             SettingsStore::Transaction tx;
+             SettingsStore::SetString("gold", "0");
+             SettingsStore::SetInt("level", 3);
+             SettingsStore::FaultAtWrite(1, SettingsStore::Fault::Fail);
+             EXPECT_FALSE(tx.Commit());
+         }},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        c.act();
+        EXPECT_FALSE(SettingsStore::InTransaction()) << c.name;
+        Reopen();
+        EXPECT_EQ(SettingsStore::GetString("gold"), "40") << c.name;
+        EXPECT_EQ(SettingsStore::GetInt("level"), 2) << c.name;
+        EXPECT_FALSE(SettingsStore::HasKey("after")) << c.name;
+        SettingsStore::SetInt("level", 2);
+    }
+}
+
+TEST_F(SettingsStoreTest, AfterTransactionWaitsForTheOutermostScope) {
+    std::vector<std::string> order;
+    SettingsStore::AfterTransaction([&] { order.push_back("now"); });
+    {
+        SettingsStore::Transaction tx;
+        SettingsStore::AfterTransaction([&] { order.push_back(SettingsStore::InTransaction() ? "inside" : "after"); });
+        order.push_back("commit");
+        tx.Commit();
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"now", "commit", "after"}));
+}
+
+TEST_F(SettingsStoreTest, AKillAtAnyWriteOfATransactionKeepsAllOrNothing) {
+    SettingsStore::SetString("a", "old");
+    SettingsStore::SetString("b", "old");
+    SettingsStore::Close();
+    // Writes: set a, set b, delete c, commit. Dying at any of them leaves the old values.
+    for (int n = 1; n <= 5; ++n) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (!SettingsStore::Open(DbPath())) _exit(3);
+            SettingsStore::SetString("c", "old");
+            SettingsStore::FaultAtWrite(n, SettingsStore::Fault::Die);
+            SettingsStore::Transaction tx;
+            SettingsStore::SetString("a", "new");
+            SettingsStore::SetString("b", "new");
+            SettingsStore::DeleteKey("c");
+            tx.Commit();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        const bool died = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        EXPECT_EQ(died, n <= 4) << "write " << n;
+        ASSERT_TRUE(SettingsStore::Open(DbPath()));
+        const std::string a = SettingsStore::GetString("a"), b = SettingsStore::GetString("b");
+        EXPECT_EQ(a, b) << "write " << n;
+        EXPECT_EQ(a, died ? "old" : "new") << "write " << n;
+        EXPECT_EQ(SettingsStore::HasKey("c"), died) << "write " << n;
+        SettingsStore::SetString("a", "old");
+        SettingsStore::SetString("b", "old");
+        SettingsStore::Close();
+    }
+    ASSERT_TRUE(SettingsStore::Open(DbPath()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Open: what cannot be used is reported, never moved aside
+
+// Runs fn in a child process, as an unprivileged user when the tests run as root (root reads
+// every file, whatever its mode); the child's answer comes back as text.
+std::string InChild(const std::string& ownedDir, const std::function<std::string()>& fn) {
+    if (geteuid() == 0)
+        for (auto& e : fs::recursive_directory_iterator(ownedDir))
+            if (lchown(e.path().c_str(), 65534, 65534) != 0) return "chown failed";
+    if (geteuid() == 0 && chown(ownedDir.c_str(), 65534, 65534) != 0) return "chown failed";
+    int fds[2];
+    if (pipe(fds) != 0) return "pipe failed";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(5);
+        const std::string answer = fn();
+        if (write(fds[1], answer.data(), answer.size()) < 0) _exit(4);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string answer;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0) answer.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return answer;
+}
+
+std::string OpenAnswer(const std::string& db) {
+    const bool ok = SettingsStore::Open(db);
+    const auto& e = SettingsStore::LastOpenError();
+    std::string answer = ok ? "open" : e.kind == SettingsStore::OpenError::Kind::InUse ? "in use: " + e.cause
+                                                                                         : "unusable: " + e.cause;
+    if (ok) SettingsStore::SetString("k", "v");
+    SettingsStore::Close();
+    return answer;
+}
+
+void MakeStore(const std::string& db) {
+    ASSERT_TRUE(SettingsStore::Open(db));
+    SettingsStore::SetString("gold", "123456789");
+    SettingsStore::Close();
+}
+
+struct Unusable {
+    const char* name;
+    void (*make)(const TempDir& dir);  // leaves something unusable under dir
+    const char* db;                    // the store's path under dir
+    const char* cause;                 // part of the reported cause
+};
+void PrintTo(const Unusable& u, std::ostream* os) { *os << u.name; }
+
+class UnusableStoreTest : public ::testing::TestWithParam<Unusable> {};
+
+TEST_P(UnusableStoreTest, IsAnErrorAndNothingIsMovedOrChanged) {
+    TempDir dir;
+    const Unusable& u = GetParam();
+    u.make(dir);
+    if (HasFatalFailure()) return;
+    const std::string db = dir / u.db;
+    const auto before = dir.Names();
+    const auto bytes = Files::ReadBytes(db);
+    const std::string answer = InChild(dir.path(), [&] { return OpenAnswer(db); });
+    EXPECT_NE(answer.find("unusable: "), std::string::npos) << answer;
+    EXPECT_NE(answer.find(u.cause), std::string::npos) << answer;
+    EXPECT_EQ(dir.Names(), before) << "nothing moved aside or created";
+    EXPECT_EQ(Files::ReadBytes(db), bytes);
+    // Modes back, so the folder can be cleaned up by a user without privileges too.
+    for (auto& e : fs::recursive_directory_iterator(dir.path()))
+        fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);
+
+    // In the parent (no privileges dropped) a plain file as the folder is refused the same way.
+    if (std::string(u.name) == "FolderIsAFile") {
+        LogCapture log;
+        EXPECT_FALSE(SettingsStore::Open(db));
+        EXPECT_EQ(SettingsStore::LastOpenError().kind, SettingsStore::OpenError::Kind::Unusable);
+        EXPECT_EQ(SettingsStore::LastOpenError().folder, dir / "file");
+        SettingsStore::Close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableStoreTest,
+    ::testing::Values(
+        Unusable{"FileWithoutPermission",
+                 [](const TempDir& d) {
+                     MakeStore(d / "settings.db");
+                     chmod((d / "settings.db").c_str(), 0);
+                 },
+                 "settings.db", "Permission denied"},
+        Unusable{"ReadOnlyFile",
+                 [](const TempDir& d) {
+                     MakeStore(d / "settings.db");
+                     chmod((d / "settings.db").c_str(), 0444);
+                 },
+                 "settings.db", "Permission denied"},
+        Unusable{"ReadOnlyFolder",
+                 [](const TempDir& d) {
+                     fs::create_directory(d / "data");
+                     MakeStore(d / "data/settings.db");
+                     chmod((d / "data").c_str(), 0555);
+                 },
+                 "data/settings.db", "Permission denied"},
+        Unusable{"FolderIsAFile", [](const TempDir& d) { ASSERT_TRUE(Files::WriteAtomic(d / "file", "x")); },
+                 "file/settings.db", "is not a folder"},
+        Unusable{"ShmIsAFolder",
+                 [](const TempDir& d) {
+                     MakeStore(d / "settings.db");
+                     fs::create_directory(d / "settings.db-shm");
+                 },
+                 "settings.db", "is not a file"},
+        Unusable{"HeaderSaysReadOnly",
+                 [](const TempDir& d) {
+                     MakeStore(d / "settings.db");
+                     // Byte 18 is the write version: above 2, SQLite opens the file read-only.
+                     auto bytes = *Files::ReadBytes(d / "settings.db");
+                     bytes[18] = 3;
+                     ASSERT_TRUE(Files::WriteAtomic(
+                         d / "settings.db", std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+                 },
+                 "settings.db", "read"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsStorePlainTest, OneProcessAtATimeUsesAFolder) {
+    TempDir dir;
+    const std::string db = dir / "settings.db";
+    ASSERT_TRUE(SettingsStore::Open(db));
+    SettingsStore::SetString("gold", "5");
+    // Another process is refused while this one holds the folder; the store is untouched.
+    auto other = [&] {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            SettingsStore::Close();  // the inherited connection stays the parent's (not used)
+            _exit(OpenAnswer(db) == "open" ? 0 : 7);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    // Close() in the child must not unlock the parent: it only drops the child's descriptor.
+    EXPECT_EQ(other(), 7);
+    EXPECT_EQ(SettingsStore::GetString("gold"), "5");
+    SettingsStore::Close();
+    EXPECT_EQ(other(), 0) << "the lock goes with Close()";
+    // Reopening in one process (a restart in the test host) takes the lock again.
+    ASSERT_TRUE(SettingsStore::Open(db));
+    ASSERT_TRUE(SettingsStore::Open(db));
+    EXPECT_EQ(other(), 7);
     SettingsStore::Close();
 }
 

@@ -5,10 +5,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/widgets/Image.h"
 #include "floorcontrols/FloorControlsSupport.h"
+#include "game/data/LayerObjectInfo.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/HUDTopUI.h"
 #include "game/world/Popup_LayerAuto.h"
 #include "game/world/Popup_LayerAutoAni.h"
+#include "game/world/RailObject.h"
 
 using namespace floor_test;
 
@@ -25,6 +27,7 @@ protected:
         cards.SetLevel(101, 3);
         cards.SetLevel(103, 2);
         cards.SetIsNewCard(101, true);
+        g.FinishCardShows();
         auto* btn = g.floor(1)->GetLayerLevelUpButton();
         btn->RedrawAutoButton();
         EXPECT_EQ(btn->spAuto->sprite().name, "icon_deactive-auto_xs");
@@ -52,6 +55,7 @@ TEST_F(Automation, CardLevelsBelowTheNeedShowRedAndEnoughShowGreenAndAutomate) {
 
     // One card level more, bought in a pop-up above it, turns it green.
     rec.CardData().SetLevel(102, 1);
+    g.FinishCardShows();
     popup->RedrawInfo();
     EXPECT_EQ(TextOf(popup->lbAutoValue), "<color=#21B334>6</color>/6");
     EXPECT_FALSE(popup->lbLevelLack->gameObject()->activeSelf());
@@ -78,6 +82,7 @@ TEST_F(Automation, AShowWhoseEndEventNeverComesCleansUpAfterItsTimeOut) {
     auto* popup = OpenAuto(g);
     ASSERT_NE(popup, nullptr);
     g.record().CardData().SetLevel(102, 1);
+    g.FinishCardShows();
     popup->RedrawInfo();
     ASSERT_TRUE(TapUI(g, popup->btnAuto->gameObject()));
     auto* show = OpenPopup<game::Popup_LayerAutoAni>();
@@ -90,4 +95,37 @@ TEST_F(Automation, AShowWhoseEndEventNeverComesCleansUpAfterItsTimeOut) {
     EXPECT_EQ(OpenPopup<game::Popup_LayerAutoAni>(), nullptr);
     EXPECT_TRUE(g.floor(1)->GetLayerLevelUpButton()->gameObject()->activeSelf());
     g.host().Back();  // the back key reaches the game again: no pop-up blocks it
+}
+
+TEST_F(Automation, OnlyAnOpenFloorIsAutomated) {
+    Game g(Options());
+    g.OpenFloors(1);
+    auto& rec = g.record();
+    game::RailObject* floor2 = g.floor(2);
+    ASSERT_NE(floor2, nullptr);
+    ASSERT_FALSE(floor2->IsOpenRail());
+    for (int card : floor2->layerObjInfo->cardIdx)
+        if (card != -1) rec.CardData().SetLevel(card, 3);
+    const engine::BigInteger before = Quest(game::E_QUEST_TYPE::LAYER_AUTO_TARGET, 2);
+    // The stage-4 tutorial reaches the closed floor's automation through its touch action.
+    floor2->GetLayerLevelUpButton()->OnClick_Automate();
+    auto* popup = OpenPopup<game::Popup_LayerAuto>();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClick_Auto();
+    EXPECT_FALSE(rec.GetLayerAutoManager(2));
+    EXPECT_EQ(Quest(game::E_QUEST_TYPE::LAYER_AUTO_TARGET, 2), before);
+    EXPECT_EQ(OpenPopup<game::Popup_LayerAutoAni>(), nullptr);
+    popup->hidePopup();
+    g.Frames(2);
+
+    g.OpenFloors(2);
+    g.Rebuild();
+    g.Frames(1);
+    ASSERT_TRUE(g.floor(2)->IsOpenRail());
+    ASSERT_TRUE(TapFieldUI(g, g.floor(2)->GetLayerLevelUpButton()->btnAuto->gameObject()));
+    popup = OpenPopup<game::Popup_LayerAuto>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(TapUI(g, popup->btnAuto->gameObject()));
+    EXPECT_TRUE(rec.GetLayerAutoManager(2));
+    EXPECT_EQ(Quest(game::E_QUEST_TYPE::LAYER_AUTO_TARGET, 2) - before, 1);
 }

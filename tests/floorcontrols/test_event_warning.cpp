@@ -24,6 +24,7 @@ protected:
         rec.SetIsMax(false);
         g.floor(1)->SetLevel(4);
         rec.SetGold(1000);
+        g.FinishCardShows();
     }
     Assets assets;
 };

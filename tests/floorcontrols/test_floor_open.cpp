@@ -88,3 +88,29 @@ TEST_F(FloorOpen, AnEventStagePaysTheRowPriceAlone) {
     EXPECT_EQ(rec.GetLayerOpenCount(), 2);
     EXPECT_EQ(rec.GetGold(), 0);
 }
+
+TEST_F(FloorOpen, AFloorWithoutItsTableRowIsRefusedLikeItsLevelUpAndSlots) {
+    // Floors 1 and 2 of the main stage lose their LayerValueAdd rows.
+    assets.FilterRows("LayerValueAdd", [](const engine::Json& row) {
+        return !(row["game_type"] == "0" && (row["layer_order"] == "1" || row["layer_order"] == "2"));
+    });
+    Game g(Options());
+    g.OpenFloors(1);
+    auto& rec = g.record();
+    rec.SetGold(1000);
+    // The opening of floor 2 shows no price and is refused, even when tapped directly.
+    auto* widget = game::RailOpenButton::Get();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(TextOf(widget->lbGold), "");
+    EXPECT_FALSE(widget->btn_RailOpen->interactable());
+    widget->OnClick_RailOpenButton();
+    EXPECT_EQ(rec.GetLayerOpenCount(), 1);
+    EXPECT_EQ(rec.GetGold(), 1000);
+    // Floor 1's level-up has no price either: no "-1" on the button, and no level bought.
+    auto* btn = g.floor(1)->GetLayerLevelUpButton();
+    EXPECT_EQ(TextOf(btn->lbPrice), "");
+    const int level = rec.GetLayerLevel(1, false);
+    btn->OnClick_LevelUp(true);
+    EXPECT_EQ(rec.GetLayerLevel(1, false), level);
+    EXPECT_EQ(rec.GetGold(), 1000);
+}

@@ -9,6 +9,8 @@
 #include "floorcontrols/FloorControlsSupport.h"
 #include "game/data/GameManager.h"
 #include "game/data/UserData.h"
+#include "game/ui/BottomUI.h"
+#include "game/ui/GameUI.h"
 #include "game/world/LayerInfoCard.h"
 #include "game/world/Popup_LayerAuto.h"
 #include "game/world/Popup_LayerInfo.h"
@@ -30,6 +32,7 @@ protected:
         rec.CardData().SetLevel(101, 1);
         rec.CardData().SetCount(101, count);
         rec.SetUpgradeValue(cookies);
+        g.FinishCardShows();
         auto* btn = g.floor(1)->GetLayerLevelUpButton();
         if (!TapFieldUI(g, btn->btnInfo->gameObject())) return nullptr;
         auto* info = OpenPopup<game::Popup_LayerInfo>();
@@ -103,6 +106,37 @@ TEST_F(Shortage, OneMissingCopyUsesTheSingleIconAndAGoneShortageCostsNothing) {
     popup->ReCheckShortage();
     EXPECT_EQ(OpenPopup<game::Popup_Shortage>(), nullptr) << "nothing is short any more";
     EXPECT_EQ(game::UserData::Instance().getGoods(game::E_GOODS::GEM, true), 10);
+}
+
+TEST_F(Shortage, GemsCountOnceAndTooFewOpenTheShopAndChangeNothing) {
+    // 3 copies x 4 + 200 cookies x 2 = 412 gems.
+    struct Case {
+        int paid, free;
+        bool bought;
+    } cases[] = {{250, 0, false}, {150, 100, false}, {200, 211, false}, {0, 412, true}, {300, 150, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.paid) + " paid + " + std::to_string(c.free) + " free");
+        Game g(Options());
+        auto* popup = OpenShortage(g, 2, 100);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->purchaseGem, 412);
+        auto& root = game::UserData::Instance();
+        auto& rec = g.record();
+        root.setGoods(game::E_GOODS::GEM, c.paid, false);
+        root.setGoods(game::E_GOODS::GEM_FREE, c.free, false);
+        ASSERT_TRUE(TapUI(g, popup->btnPurchase->gameObject()));
+        g.Frames(2);
+        const int held = c.paid + c.free;
+        EXPECT_EQ(root.getGoods(game::E_GOODS::GEM).ToInt32Saturated(), c.bought ? held - 412 : held);
+        EXPECT_EQ(rec.CardData().GetCount(101), c.bought ? 5 : 2);
+        EXPECT_EQ(rec.GetUpgradeValue(), c.bought ? 300 : 100);
+        EXPECT_EQ(OpenPopup<game::Popup_Shortage>(), nullptr);
+        if (!c.bought) {
+            EXPECT_EQ(game::GamePopup::Instance()->FindPopup("Popup_RewardDim"), nullptr);
+            EXPECT_EQ(game::GameUI::Instance()->GetActiveBottomUI()->selectMenu,
+                      game::BottomUI::E_BOTTOM_MENU::STORE);
+        }
+    }
 }
 
 TEST(ShortagePrice, TheGemPriceSaturatesInsteadOfWrapping) {

@@ -234,12 +234,18 @@ TEST_F(XPlayerPrefsTest, DamagedFileWithAnUnusableBackupStartsEmpty) {
         Crypto::Base64Encode(std::string_view(flipped)),     // damaged the same way
         "",
     };
+    int kept = 0;
     for (const auto& backup : backups) {
         SCOPED_TRACE(backup);
         Relaunch();
         WriteFileBytes(std::string(10, 'x'));
         SettingsStore::SetString(kBackupKey, backup);
         EXPECT_FALSE(XPlayerPrefs::HasKey("Event_Period"));
+        if (backup.empty()) continue;
+        // Neither original is lost to the empty store that follows.
+        ++kept;
+        EXPECT_EQ(Files::ReadText(SavePath() + ".damaged-" + std::to_string(kept)), std::string(10, 'x'));
+        EXPECT_EQ(SettingsStore::GetString(std::string(kBackupKey) + "_unreadable"), backup);
     }
     // And a good copy still restores.
     Relaunch();

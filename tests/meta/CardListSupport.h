@@ -69,6 +69,7 @@ public:
 
     // Opens the list by its menu and lets the rows pop in.
     game::Popup_Card* Open(double settle = 2) {
+        game_.FinishCardShows();  // cards granted before take the screen first
         if (!game_.host().Tap(kCardMenu)) return nullptr;
         game_.Advance(settle);
         return list();

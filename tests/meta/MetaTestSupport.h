@@ -77,6 +77,8 @@ protected:
         return true;
     }
 
+    void FinishCardShows() { game->FinishCardShows(); }
+
     std::unique_ptr<Game> game;
 };
 

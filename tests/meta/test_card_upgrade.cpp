@@ -132,6 +132,7 @@ TEST_F(CardUpgrade, ACardCellOfTheCardListOpensItForItsCardAndRedrawsAfterTheUpg
     Advance(2.1);
     constexpr int kFirstCell = 100001;  // first cell of the first row, in view
     Own(kFirstCell, 1, 2, 50);
+    FinishCardShows();
     ASSERT_TRUE(game->host().Tap(kCardMenu));
     Advance(2);
     auto* list = Open<game::Popup_Card>();
@@ -348,16 +349,8 @@ class CardShows : public CardUpgrade {
 protected:
     void SetUp() override {
         CardUpgrade::SetUp();
-        game::RegisterCardShowTemplates();
         game->OpenFloors(1);
         Advance(0.5);
-    }
-    // The shows are not part of the boot yet: later tests get the boot's templates only.
-    void TearDown() override {
-        CardUpgrade::TearDown();
-        engine::Templates::Clear();
-        game::PopupShows::Reset();
-        game::RegisterGame();
     }
     game::Popup_NewCard* Reveal() { return Showing<game::Popup_NewCard>(); }
     game::Popup_CardUpAni* LevelUpShow() { return Open<game::Popup_CardUpAni>(); }

@@ -163,4 +163,49 @@ TEST_F(DailyPackTest, AFailedVideoGrantsAndMarksNothing) {
     EXPECT_EQ(Tracked("Video_DailyABC"), 0);
 }
 
+// The back key and taps wait for the video: the pack is paid and marked once, on the answer.
+TEST_F(DailyPackTest, ABackKeyDuringTheVideoNeitherClosesThePackNorLosesItsReward) {
+    Boot();
+    auto* p = Open();
+    ASSERT_NE(p, nullptr);
+    const engine::BigInteger cookies = Root().getGoods(game::E_GOODS::CARD_UPGRADE);
+    game::AdPluginStandIn::ScriptNext(game::AdPluginStandIn::Answer::Fill);
+    auto* row = p->listShopItems[0].get();
+    auto at = g->host().ScreenPointOf(row->btBuy->gameObject());
+    ASSERT_TRUE(at);
+    g->host().TapScreen(*at);
+    ASSERT_TRUE(game::AdPluginStandIn::Playing());
+    EXPECT_TRUE(Popups().popup_Wait->activeSelf());
+    g->host().Back();
+    g->host().TapScreen(*at);  // a second tap on the row meets the overlay
+    EXPECT_EQ(Popups().FindPopup<game::Popup_DailyABC>(), p) << "the back key waits for the video";
+    g->Advance(3);
+    EXPECT_FALSE(Popups().popup_Wait->activeSelf());
+    EXPECT_TRUE(Shop().IsDailyABC_Buy(13));
+    EXPECT_EQ(Tracked("Video_DailyABC"), 1);
+    g->Advance(2);
+    EXPECT_EQ(Root().getGoods(game::E_GOODS::CARD_UPGRADE), cookies + engine::BigInteger(20));
+    // The answer frees the back key again: it closes the top pop-up (the reward's presentation).
+    const size_t open = Popups().OpenPopups().size();
+    g->host().Back();
+    g->Frames(2);
+    EXPECT_LT(Popups().OpenPopups().size(), open);
+}
+
+// A pop-up that goes while its video plays (a stage change closes everything) still gets paid.
+TEST_F(DailyPackTest, AVideoThatCompletesAfterItsPopUpWentStillPaysOnce) {
+    Boot();
+    auto* p = Open();
+    ASSERT_NE(p, nullptr);
+    const engine::BigInteger cookies = Root().getGoods(game::E_GOODS::CARD_UPGRADE);
+    game::AdPluginStandIn::ScriptNext(game::AdPluginStandIn::Answer::Twice);
+    p->listShopItems[0]->OnClick_Buy();
+    Popups().HideAllPopup(nullptr);
+    g->Frames(2);
+    ASSERT_EQ(Popups().FindPopup<game::Popup_DailyABC>(), nullptr);
+    g->Advance(5);
+    EXPECT_TRUE(Shop().IsDailyABC_Buy(13));
+    EXPECT_EQ(Root().getGoods(game::E_GOODS::CARD_UPGRADE), cookies + engine::BigInteger(20));
+}
+
 }  // namespace

@@ -131,6 +131,7 @@ TEST_F(BoardTest, AnOpeningCookieHoldsClosingTheOddsAndTheShopUntilItsAnimationE
         top->hidePopup();
         game->Frames(2);
     }
+    FinishCardShows();  // a first copy of a card is revealed too
     Back();
     game->Frames(2);
     EXPECT_EQ(Open<Popup_Fortune>(), nullptr);
@@ -271,7 +272,7 @@ TEST_F(RouletteTest, TheWheelIsLabelledWithTheRowsAndTheCaptionAsksForAVideo) {
     ASSERT_EQ(r->list.size(), rows.size());
     for (size_t i = 0; i < r->lbRewardList.size() && i < rows.size(); ++i)
         EXPECT_EQ(TextOf(r->lbRewardList[i]), std::to_string(rows[i]->idx));
-    EXPECT_EQ(TextOf(r->lbReqGoods), "광고 Play");
+    EXPECT_EQ(TextOf(r->lbReqGoods), game::LocalizationManager::Instance().GetLocal("str_popup_roulette_spin"));
     EXPECT_EQ(TextOf(r->lbGoods), game::GameUtil::ConvertNumberToShort(
                                       game::UserData::Instance().getGoods(game::E_GOODS::GOLD)));
     EXPECT_FALSE(Shown(r->objSkip));
@@ -318,9 +319,13 @@ TEST_F(RouletteTest, ASpinPaidWithAVideoTurnsTenSecondsToThePickOnce) {
         if (e.value("event", "") == "Video_Roulette") tracked = true;
     EXPECT_TRUE(tracked);
     EXPECT_TRUE(presented->empty());
+    auto& cards = game::UserData::Instance().StageData().CardData();
+    const int copies = cards.GetLevel(r->pickIdx) + cards.GetCount(r->pickIdx);
     Advance(10);
     EXPECT_FLOAT_EQ(Wheel(r), r->spinRotate);
     EXPECT_EQ(*presented, (std::vector<int>{r->pickIdx}));
+    EXPECT_EQ(cards.GetLevel(r->pickIdx) + cards.GetCount(r->pickIdx), copies + 1)
+        << "the card the wheel presents is the card granted";
     // One spin a pop-up.
     const int pick = r->pickIdx;
     r->OnClickSpin();
@@ -328,11 +333,32 @@ TEST_F(RouletteTest, ASpinPaidWithAVideoTurnsTenSecondsToThePickOnce) {
     EXPECT_EQ(r->pickIdx, pick);
 }
 
+TEST_F(RouletteTest, ClosingMidSpinStillPaysTheCardOnceAndAnOwnedCardIsRevealedToo) {
+    Popup_Roulette* r = OpenRoulette();
+    ASSERT_NE(r, nullptr);
+    auto& cards = game::UserData::Instance().StageData().CardData();
+    for (const game::RouletteInfo* row : r->list) cards.AddCount(row->idx, engine::BigInteger(1), false);
+    Popups().HideAllPopup(r);  // the first copies' own shows
+    Advance(1);
+    presented->clear();
+    AdPluginStandIn::ScriptNext(AdPluginStandIn::Answer::Fill);
+    ASSERT_TRUE(Tap(r->btnSpin.get()));
+    Advance(3);
+    ASSERT_TRUE(r->isSpin);
+    const int pick = r->pickIdx;
+    const int copies = cards.GetCount(pick);
+    r->hidePopup();
+    Advance(11);
+    EXPECT_EQ(cards.GetCount(pick), copies + 1);
+    EXPECT_EQ(*presented, (std::vector<int>{pick})) << "a further copy is revealed as well";
+}
+
 TEST_F(RouletteTest, ASkipJumpsPastThePickAndSettlesOnItInAThirdOfASecond) {
     Popup_Roulette* r = OpenRoulette();
     ASSERT_NE(r, nullptr);
     r->isSpin = true;
     r->pickIdx = 3;
+    r->pendingGrant = true;
     r->RouletteSpin();
     EXPECT_FLOAT_EQ(r->spinRotate, -1530);
     r->objSkip->SetActive(true);

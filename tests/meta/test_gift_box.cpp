@@ -101,6 +101,7 @@ TEST_F(GiftBox, CardsComeFirstBestGradeFirstAndTheirGaugesFillInThatOrder) {
     auto& user = game::UserData::Instance();
     user.setReward(Card(kGrade1Card, 1));
     user.setReward(Card(kGrade3Card, 3));
+    FinishCardShows();
     Show({PopupRewardData(kQuestBox, {Goods(E_GOODS::GEM, 10), Card(kGrade1Card, 1), Card(kGrade3Card, 3)})});
     UntilListed(0);
     auto cells = Cells();
@@ -136,6 +137,7 @@ TEST_F(GiftBox, NewCardMarkAndGaugeStartFollowTheCopiesHeldBefore) {
             Cards().SetCount(kGrade1Card, c.countBefore);
         }
         game::UserData::Instance().setReward(Card(kGrade1Card, 3));
+        FinishCardShows();
         const int level = Cards().GetLevel(kGrade1Card);
         Show({PopupRewardData(kQuestBox, {Card(kGrade1Card, 3)})});
         UntilListed(0);
@@ -163,6 +165,23 @@ TEST_F(GiftBox, OneBoxOffersOnlyTheCompleteControlAndIgnoresTheBackKey) {
     ASSERT_TRUE(Tap(Box()->btnComplete.get()));
     EXPECT_EQ(Box(), nullptr);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(GiftBox, ASecondGiftBoxWaitsForTheFirstAndBothGrantsAreShown) {
+    int closed = 0;
+    Show({Cookies()}, false, [&] { ++closed; });
+    Show({Cookies()}, false, [&] { ++closed; });
+    ASSERT_NE(Box(), nullptr);
+    engine::Ref<Popup_RewardGiftBox> first(Box());
+    ASSERT_GE(game->FramesUntil([&] { return Shown(Box()->btnComplete); }, 300), 0);
+    ASSERT_TRUE(Tap(Box()->btnComplete.get()));
+    EXPECT_FALSE(first);
+    EXPECT_EQ(closed, 1);
+    ASSERT_GE(game->FramesUntil([&] { return Box() != nullptr; }, 60), 0) << "the second box follows";
+    ASSERT_GE(game->FramesUntil([&] { return Shown(Box()->btnComplete); }, 300), 0);
+    ASSERT_TRUE(Tap(Box()->btnComplete.get()));
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_EQ(closed, 2);
 }
 
 TEST_F(GiftBox, NextBoxWakesOnceTheThirdOfFiveCellsHasPoppedIn) {

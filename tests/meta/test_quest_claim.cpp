@@ -119,6 +119,7 @@ TEST_F(QuestClearTest, APlayerClaimsByTapsAndTheNextQuestTakesTheRow) {
 
     // Cookies and a card copy the same way; the claim is saved.
     game::UserData::Instance().setReward(game::E_REWARD::CARD, kCard, BigInteger(1));
+    g->FinishCardShows();
     const int cards = game::UserData::Instance().StageData().CardData().GetCount(kCard);
     ClaimFirst();
     ClaimFirst();
@@ -156,7 +157,10 @@ TEST_P(VideoBonus, TheVideoClaimGrantsTheBonusAmountAndThePlainOneTheTableAmount
     Boot(4);
     const bool card = c.quest.rewardType == 2;
     // An owned card counts every further copy.
-    if (card) game::UserData::Instance().setReward(game::E_REWARD::CARD, kCard, BigInteger(1));
+    if (card) {
+        game::UserData::Instance().setReward(game::E_REWARD::CARD, kCard, BigInteger(1));
+        g->FinishCardShows();
+    }
     auto have = [&] {
         return card ? BigInteger(game::UserData::Instance().StageData().CardData().GetCount(kCard))
                     : Wallet(c.goods);
@@ -251,6 +255,7 @@ TEST_F(QuestClearTest, ABoxOpensInTheGiftBoxOneGradeUpWithExtraCardsAndCookiesAf
     // The gift box closes before the next claim.
     if (auto* box = game::GamePopup::Instance()->FindPopup("Popup_RewardGiftBox")) box->hidePopup();
     g->Frames(2);
+    g->FinishCardShows();  // the box's first copy of the card is revealed
 
     auto* p = OpenFirst();
     ASSERT_NE(p, nullptr);

@@ -53,6 +53,7 @@ TEST_F(RewardDim, AmountTextsAndIconsByKind) {
 
 TEST_F(RewardDim, CardRewardShowsTheCardCellInTheBigLayout) {
     game::UserData::Instance().setReward(Card(100001, 3));
+    FinishCardShows();
     Popups().ShowPopup_RewardDim(std::vector<game::RewardData>{Card(100001, 3), Goods(E_GOODS::GEM, 2)});
     auto* dim = Dim();
     ASSERT_NE(dim, nullptr);

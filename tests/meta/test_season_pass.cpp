@@ -9,10 +9,13 @@
 #include "game/data/UserStageData.h"
 #include "game/meta/Card_Item.h"
 #include "game/meta/Card_Item_SeasonPass.h"
+#include "game/meta/Popup_LandmarkAni.h"
 #include "game/services/Kes_Firebase.h"
 #include "game/services/standins/AdPluginStandIn.h"
 #include "game/services/standins/TrackerPluginStandIn.h"
 #include "game/world/GameScene.h"
+#include "game/world/Landmark.h"
+#include "game/world/RailManager.h"
 #include "meta/EventTestSupport.h"
 
 namespace {
@@ -176,6 +179,43 @@ TEST_F(SeasonPassTest, TheUnlockAnimationShowsTheGrantAndOpensThePassCellsLocks)
     engine::Ref<Popup_DoggyPassAni> ref(ani);
     g->Advance(5);
     EXPECT_FALSE(ref) << "closes itself at the end of the unlock";
+}
+
+TEST_F(SeasonPassTest, AfterTheUnlockTheFieldsLandmarkTurnsIntoTheEventsLandmarkOverTheHud) {
+    EnterEventStage();
+    game::Landmark* field = g->rails()->GetLandmark();
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->landmarkidx, kEventLandmark);
+    engine::GameObject* home = field->gameObject()->parent();
+    BuyBasic(AdPluginStandIn::Answer::Fill);
+    Popups().FindPopup<game::Popup_Event>()->OnClick_Close();
+    // The pass unlock's own show first, then the landmark change.
+    ASSERT_GE(g->FramesUntil([&] { return Showing<game::Popup_LandmarkAni>() != nullptr; }, 1200), 0)
+        << "the landmark change follows the unlock";
+    auto* change = Showing<game::Popup_LandmarkAni>();
+    EXPECT_TRUE(change->IsDontBackButton());
+    ASSERT_GE(g->FramesUntil([&] { return field->landmarkidx == kEventLandmark; }, 600), 0)
+        << "the field shows the new landmark while it plays";
+    EXPECT_EQ(field->gameObject()->parent(), change->gameObject()) << "lifted over the HUD";
+    engine::Ref<game::Popup_LandmarkAni> ref(change);
+    g->Advance(game::Popup_LandmarkAni::kDelaySeconds + 0.5);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(field->gameObject()->parent(), home) << "and put back";
+    EXPECT_TRUE(Popups().popup_Front->activeSelf());
+    EXPECT_EQ(Event().GetSelectLandmark(), kEventLandmark);
+}
+
+TEST_F(SeasonPassTest, AStageChangeDuringTheLandmarkChangeKeepsTheLandmark) {
+    EnterEventStage();
+    game::Landmark* field = g->rails()->GetLandmark();
+    ASSERT_NE(field, nullptr);
+    engine::Ref<game::Landmark> ref(field);
+    Popups().ShowPopup_LandmarkAni(kEventLandmark);
+    ASSERT_GE(g->FramesUntil([&] { return field->landmarkidx == kEventLandmark; }, 600), 0);
+    Popups().HideAllPopup(nullptr);
+    g->Frames(3);
+    EXPECT_TRUE(ref) << "the field's landmark does not go down with the pop-up";
+    EXPECT_TRUE(Popups().popup_Front->activeSelf());
 }
 
 TEST_F(SeasonPassTest, WithThePassListOpenTheAnimationOpensEveryPremiumLock) {

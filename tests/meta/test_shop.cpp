@@ -266,6 +266,15 @@ TEST_F(ShopTest, TheAdBoxIsDimmedBelowStageFourAndOpensTheTickAfterItsCountDownE
         EXPECT_TRUE(Shown(row->objDim));
         EXPECT_TRUE(Shown(row->objDimVip));
         EXPECT_FALSE(Shown(row->lbAdRemainTime));
+        // Dimmed means closed: a tap starts no video and no cool time.
+        EXPECT_FALSE(row->btnBuy->interactable());
+        const int64_t coolTime = ShopData().shopAdTime;
+        Tap(row->btnBuy.get());
+        row->OnClick_Buy();
+        EXPECT_FALSE(game::AdPluginStandIn::Playing());
+        Advance(3);
+        EXPECT_EQ(ShopData().shopAdTime, coolTime);
+        EXPECT_FALSE(Shown(row->lbAdRemainTime));
     }
     SetUp();
     GoToStage(4);

@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(Quests, ARebuildKeepsProgressOnlyWhereKindAndTargetAreUnchanged) {
+TEST_F(Quests, ARebuildKeepsEveryClaimButProgressOnlyWhereKindAndTargetAreUnchanged) {
     StageQuests({{11, -1}, {15, 1}, {26, -1}, {16, 2}});
     Slots().InitStageQuestData(0, 1);
     for (int order = 0; order < 4; ++order) {
@@ -41,19 +41,20 @@ TEST_F(Quests, ARebuildKeepsProgressOnlyWhereKindAndTargetAreUnchanged) {
         EXPECT_TRUE(Slots().IsQuestClear(order));
     }
 
-    // A new version of the list: row 1 counts another floor, row 2 another kind.
+    // A new version of the list: row 1 counts another floor, row 2 another kind. Their claims
+    // stay, so the cleared count cannot drop and no slot pays twice.
     StageQuests({{11, -1}, {15, 2}, {12, -1}, {16, 2}, {11, -1}});
     Slots().InitStageQuestData(0, 1);
     ASSERT_EQ(Slots().questData.size(), 5u);
     const std::vector<int> values = {100, 0, 0, 103, 0};
-    const std::vector<bool> clears = {true, false, false, true, false};
+    const std::vector<bool> clears = {true, true, true, true, false};
     for (int order = 0; order < 5; ++order) {
         EXPECT_EQ(Slots().GetQuestValue(order), BigInteger(values[order])) << order;
         EXPECT_EQ(Slots().IsQuestClear(order), clears[order]) << order;
     }
-    EXPECT_EQ(Slots().GetQuestTotalClearCount(), 2);
+    EXPECT_EQ(Slots().GetQuestTotalClearCount(), 4);
     EXPECT_EQ(Inner("Save_QuestData", "questData")[1],
-              engine::Json::parse(R"({"idx":15,"clear":false,"value":"0","target":2})"));
+              engine::Json::parse(R"({"idx":15,"clear":true,"value":"0","target":2})"));
 }
 
 TEST_F(Quests, SlotsSavedWithoutTheirTargetMatchByKind) {

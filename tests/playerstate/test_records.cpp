@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "PlayerStateTestSupport.h"
 #include "game/data/UserTerraceData.h"
 
@@ -341,7 +343,74 @@ TEST_F(Records, MissingOrMalformedMembersTakeTheirDefaultsAndTheRestLoads) {
     EXPECT_TRUE(log.Contains("\"layerLevel\" entry \"x\" is malformed"));
     EXPECT_TRUE(log.Contains("member \"goods\" is missing"));
     EXPECT_FALSE(log.Contains("member \"isMax\""));
-    EXPECT_FALSE(engine::SettingsStore::HasKey("Save_StageData_unreadable"));  // readable, only partly
+    // The damaged originals are kept before any save replaces them.
+    EXPECT_EQ(Stored("Save_StageData_unreadable"),
+              R"({"gold":"12x","gold_end":"5","stage":"4","fortuneTicket":"many","selectLandmark":"3"})");
+    EXPECT_EQ(Stored("Save_StageLayerData_unreadable"),
+              R"({"layerOpenCount":"2","layerLevel":"{\"1\":5,\"x\":2,\"2\":\"7\"}"})");
+    EXPECT_EQ(Stored("Save_GoodsData_unreadable"), R"({"isVIP":"yes","piggyValue":"40"})");
+    EXPECT_EQ(Stored("Save_StageBuffData_unreadable"),
+              R"({"buffdata":"{}","buffRemainTime":"1","buffIsActive":"maybe","pombleEndTime":"9"})");
+}
+
+TEST_F(Records, NegativeOrOutOfRangeAmountsAreLoggedKeptAsideAndTakeTheirDefaults) {
+    const struct {
+        const char* key;
+        const char* text;
+        const char* logged;
+        std::function<void(const game::UserData&)> check;
+    } cases[] = {
+        {"Save_StageData", R"({"gold":"-5","gold_end":"3","upgradeValue":"7","stage":"2"})", "\"gold\" is negative",
+         [](const game::UserData& r) {
+             EXPECT_EQ(r._stageData->gold, BigInteger(0));
+             EXPECT_EQ(r._stageData->gold_end, BigInteger(3));
+             EXPECT_EQ(r._stageData->stage, 2);
+         }},
+        {"Save_StageData", R"({"gold":"9","gold_end":"0","upgradeValue":"-100","stage":"2"})",
+         "\"upgradeValue\" is negative",
+         [](const game::UserData& r) {
+             EXPECT_EQ(r._stageData->upgradeValue, BigInteger(0));
+             EXPECT_EQ(r._stageData->gold, BigInteger(9));
+         }},
+        {"Save_StageData", R"({"gold":"9","gold_end":"0","upgradeValue":"0","stage":"-3"})", "\"stage\" is out of range",
+         [](const game::UserData& r) { EXPECT_EQ(r._stageData->stage, 1); }},
+        {"Save_StageData", R"({"gold":1000000000000000000000000000000,"gold_end":"0","upgradeValue":"0","stage":"2"})", "\"gold\" is malformed",
+         [](const game::UserData& r) { EXPECT_EQ(r._stageData->gold, BigInteger(0)); }},
+        {"Save_StageLayerData", R"({"layerOpenCount":"2","layerLevel":"{\"1\":-100,\"2\":3}"})",
+         "\"layerLevel\" entry \"1\"",
+         [](const game::UserData& r) {
+             EXPECT_EQ(r._stageData->layerLevel, (std::map<int, int>{{2, 3}}));
+             EXPECT_EQ(r._stageData->GetLayerLevel(1, false), 1);
+         }},
+        {"Save_GoodsData", R"({"goods":"{\"0\":-7,\"1\":4}","piggyValue":"-2"})", "wallet entry \"0\"",
+         [](const game::UserData& r) {
+             EXPECT_EQ(r.getGem(false), 0);
+             EXPECT_EQ(r.getGem(true), 4);
+             EXPECT_EQ(r.piggyValue, 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::SettingsStore::DeleteAll();
+        engine::SettingsStore::SetString(c.key, c.text);
+        engine::LogCapture log;
+        auto root = std::make_unique<game::UserData>();
+        root->Load_AllData();
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_EQ(Stored(std::string(c.key) + "_unreadable"), c.text);
+        c.check(*root);
+    }
+}
+
+TEST_F(Records, ARecordOfAnotherTypeIsKeptAsideNotTakenForAbsent) {
+    engine::SettingsStore::SetInt("Save_StageData", 123456789);
+    engine::SettingsStore::SetString("Save_StageLayerData", R"({"layerOpenCount":"2"})");
+    engine::LogCapture log;
+    Root().Load_AllData();
+    EXPECT_TRUE(log.Contains("Save record Save_StageData : stored as int (123456789)"));
+    EXPECT_EQ(Stored("Save_StageData_unreadable"), "123456789");
+    EXPECT_EQ(StoredJson("Save_StageData")["stage"], "1");  // the fresh record, now a text
+    EXPECT_EQ(Main().layerOpenCount, 2);
 }
 
 TEST_F(Records, TheCloudDocumentReadsBackIntoANewRoot) {

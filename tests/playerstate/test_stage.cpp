@@ -40,16 +40,20 @@ TEST_F(StageRecord, AFreshRecordReadsItsDefaults) {
     EXPECT_FALSE(r.GetFortuneOpenRewardData(0).has_value());
 }
 
-TEST_F(StageRecord, GoldStopsAtZeroRedrawsTheLineAndCountsQuests) {
+TEST_F(StageRecord, GoldRefusesAnOverspendAndASpendRedrawsTheLineAndCountsQuests) {
     auto& r = Main();
     r.goodsListener.Add([this] { hooks->Note("listener"); });
     r.SetGold(300);
     hooks->Clear();
-    r.AddGold(-500);
+    EXPECT_FALSE(r.AddGold(-500));
+    EXPECT_EQ(r.gold, BigInteger(300));
+    EXPECT_TRUE(hooks->calls.empty()) << "no redraw and no gold-use quest for a refused spend";
+    EXPECT_EQ(StoredJson("Save_StageData")["gold"], "300");
+    EXPECT_TRUE(r.AddGold(-300));
     EXPECT_EQ(r.gold, BigInteger(0));
     EXPECT_EQ(hooks->calls,
               (std::vector<std::string>{"RedrawRailOpenButton", "RedrawSlotPrice", "RedrawAllSlotBtn",
-                                        "listener", "AddQuestValue 13 500 -1", "AddQuestValue 14 500 -1"}));
+                                        "listener", "AddQuestValue 13 300 -1", "AddQuestValue 14 300 -1"}));
     EXPECT_EQ(StoredJson("Save_StageData")["gold"], "0");
     hooks->Clear();
     r.AddGold(0);

@@ -114,13 +114,13 @@ TEST_F(Wallet, StageGoodsLiveInTheRecordBeingPlayed) {
     EXPECT_EQ(StoredJson("Save_StageData")["fortuneTicket"], "0");
 }
 
-TEST_F(Wallet, CookiesNeverGoBelowZeroAndOnlyWhatWasTakenIsSpent) {
+TEST_F(Wallet, CookieSpendsAreLoggedAndCountedForTheirQuests) {
     auto& main = Main();
     main.AddUpgradeValue(10, "");
     hooks->Clear();
     events.clear();
 
-    main.AddUpgradeValue(-3, "card_up");
+    EXPECT_TRUE(main.AddUpgradeValue(-3, "card_up"));
     EXPECT_EQ(main.upgradeValue, BigInteger(7));
     ASSERT_EQ(EventsNamed("m_spend_cookie").size(), 1u);
     EXPECT_EQ(EventsNamed("m_spend_cookie")[0].params.back(),
@@ -129,15 +129,43 @@ TEST_F(Wallet, CookiesNeverGoBelowZeroAndOnlyWhatWasTakenIsSpent) {
               (std::pair<std::string, std::string>{"ref", "card_up"}));
     EXPECT_EQ(hooks->CallsStartingWith("AddQuestValue"),
               (std::vector<std::string>{"AddQuestValue 24 3 -1", "AddQuestValue 23 3 -1"}));
+}
 
-    main.AddUpgradeValue(-20, "card_up");
-    EXPECT_EQ(main.upgradeValue, BigInteger(0));
-    EXPECT_EQ(EventsNamed("m_spend_cookie")[1].params.back().second, "7");
-    EXPECT_EQ(hooks->QuestTotal(E_QUEST_TYPE::CARD_UPGRADE_GOODS_USE), BigInteger(10));
-
-    main.AddUpgradeValue(-1, "card_up");  // nothing left to take
-    EXPECT_EQ(EventsNamed("m_spend_cookie").size(), 2u);
-    EXPECT_EQ(StoredJson("Save_StageData")["upgradeValue"], "0");
+// Every goods kind refuses a spend beyond its balance the same way: false, the balance, its
+// record, the spend log and the quests untouched. A spend of exactly the balance goes through.
+TEST_F(Wallet, AnOverspendOfAnyGoodsIsRefusedAndChangesNothing) {
+    struct Case {
+        E_GOODS goods;
+        int held;
+        const char* key;
+        const char* member;
+    } cases[] = {{E_GOODS::GOLD, 250, "Save_StageData", "gold"},
+                 {E_GOODS::CARD_UPGRADE, 100, "Save_StageData", "upgradeValue"},
+                 {E_GOODS::FORTUNE_TICKET, 2, "Save_StageData", "fortuneTicket"},
+                 {E_GOODS::GEM, 250, "Save_GoodsData", nullptr}};
+    auto& root = Root();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.goods));
+        root.setGoods(E_GOODS::GEM, 0, false);
+        root.addGoods(c.goods, c.held, false);
+        const std::string saved = Stored(c.key);
+        hooks->Clear();
+        events.clear();
+        EXPECT_FALSE(root.addGoods(c.goods, BigInteger(-(c.held + 1)), true, "overspend"));
+        EXPECT_EQ(root.getGoods(c.goods), BigInteger(c.held));
+        EXPECT_EQ(Stored(c.key), saved);
+        EXPECT_TRUE(events.empty());
+        EXPECT_TRUE(hooks->CallsStartingWith("AddQuestValue").empty());
+        EXPECT_TRUE(root.addGoods(c.goods, BigInteger(-c.held), true, "all"));
+        EXPECT_EQ(root.getGoods(c.goods), BigInteger(0));
+        if (c.member) EXPECT_EQ(StoredJson(c.key)[c.member], "0");
+    }
+    // The record's own operations answer the same.
+    Main().SetGold(5);
+    EXPECT_FALSE(Main().AddGold(-6));
+    EXPECT_EQ(Main().gold, BigInteger(5));
+    EXPECT_FALSE(Main().AddUpgradeValue(-1, "card_up"));
+    EXPECT_EQ(Main().upgradeValue, BigInteger(0));
 }
 
 TEST_F(Wallet, PiggyBankOpensItsPopUpOnceAtTheMinimumAndOnceAtTheCap) {

@@ -50,6 +50,12 @@ public:
         answer_ = std::move(body);
         status_ = status;
     }
+    // Every later request is sent on to this address with this redirect status.
+    void Redirect(std::string location, int status) {
+        std::lock_guard lock(mutex_);
+        redirect_ = std::move(location);
+        redirectStatus_ = status;
+    }
     // The answer to the next save waits this long.
     void DelaySave(int ms) {
         std::lock_guard lock(mutex_);
@@ -67,6 +73,10 @@ private:
         {
             std::lock_guard lock(mutex_);
             requests_.push_back({path, req.body, req.get_header_value("Content-Type")});
+            if (redirect_) {
+                res.set_redirect(*redirect_, redirectStatus_);
+                return;
+            }
             auto doc = engine::ParseJson(req.body);
             const std::string user = doc ? engine::JsonGetString(*doc, "userid") : "";
             if (path == "/SaveUserData") {
@@ -98,6 +108,8 @@ private:
     std::optional<std::string> answer_;
     int status_ = 200;
     int saveDelayMs_ = 0;
+    std::optional<std::string> redirect_;
+    int redirectStatus_ = 302;
 };
 
 }  // namespace services_test

@@ -53,9 +53,14 @@ TEST_P(MessageSequence, ExactlyOneActionAtMost) {
     LogCapture log;
     Show("A");
     EXPECT_TRUE(outcomes.empty());  // nothing inside the call on a device
-    EXPECT_FALSE(ui->WaitShown());
+    EXPECT_TRUE(ui->WaitShown()) << "input stays blocked while the video plays";
     Advance(5);
     EXPECT_EQ(outcomes, c.outcomes);
+    EXPECT_EQ(ui->WaitShown(), c.outcomes.empty()) << "the answer lifts the overlay";
+    if (c.outcomes.empty()) {
+        Advance(GameAdManager::kVideoWaitLimit);
+        EXPECT_FALSE(ui->WaitShown()) << "a video that never answers does not lock the game";
+    }
     EXPECT_EQ(quests->Total(E_QUEST_TYPE::ADS_SHOW), c.adsShown);
     EXPECT_EQ(Exactly(log, "onADCloseCallback - successAction is null"), c.closeWithNothingLeft);
     std::vector<std::string> toasts;
@@ -104,6 +109,7 @@ TEST_F(AdMessagesTest, AnInterstitialDoesNotPayAPendingVideo) {
     AdPluginStandIn::ScriptNext(AdPluginStandIn::Answer::Never);
     Show("A");
     GameAdManager::Instance()->ShowInterstitial();
+    EXPECT_FALSE(ui->WaitShown()) << "the dropped video no longer holds the overlay";
     Advance(5);
     EXPECT_TRUE(outcomes.empty());
     EXPECT_FALSE(CVADSDK::Instance()->HasPendingShow());

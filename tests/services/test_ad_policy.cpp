@@ -69,8 +69,9 @@ TEST_P(AdsRemovedMatrix, BannerInterstitialAndPluginFollowTheFlagButVideosStay) 
     // A rewarded video is there either way.
     int granted = 0;
     Ads()->ShowVideo([&] { ++granted; }, [] { FAIL() << "the video did not fail"; });
-    EXPECT_EQ(ui->Requests(), (std::vector<std::string>{"wait on", "wait off"}));
+    EXPECT_EQ(ui->Requests(), (std::vector<std::string>{"wait on"})) << "input waits for the video";
     Advance(2.5);
+    EXPECT_EQ(ui->Requests(), (std::vector<std::string>{"wait on", "wait off"}));
     EXPECT_EQ(granted, 1);
     EXPECT_EQ(quests->Total(E_QUEST_TYPE::ADS_SHOW), 1);
 

@@ -144,14 +144,18 @@ TEST_F(CloudSave, OutsideDebugBuildsARequestWithoutSignInFailsAtOnceAndStartsThe
     EXPECT_EQ(server.Requests()[1].body, R"({"userid":"player-31"})");
 }
 
-TEST_F(CloudSave, TheAnswersResultMemberDecidesWhateverTheStatus) {
+TEST_F(CloudSave, OnlyA2xxAnswerWithResultOneSucceeds) {
     struct Case {
         const char* body;
         int status;
         bool ok;
     } cases[] = {
         {R"({"result":1,"items":{"date":"x"}})", 200, true},
-        {R"({"result":1})", 500, true},
+        {R"({"result":1})", 201, true},
+        // An error page that happens to read as a success is still an error.
+        {R"({"result":1})", 500, false},
+        {R"({"result":1,"items":{"gamedata":"{}"}})", 404, false},
+        {R"({"result":1})", 302, false},
         {R"({"result":0})", 200, false},
         {R"({"result":2})", 200, false},
         {R"({"result":"1"})", 200, false},
@@ -211,8 +215,12 @@ TEST_F(CloudSave, OverlappingRequestsEachAnswerTheirOwnCaller) {
 }
 
 TEST_F(CloudSave, WithoutASafeAddressNothingIsSentAndTheCallerHearsAtOnce) {
-    for (const std::string& base : {std::string(""), std::string("  "), std::string("http://cloud.example"),
-                                    std::string("http://127.0.0.1.example"), std::string("ftp://127.0.0.1")}) {
+    // The user-info form reads as loopback to a text test, but its host is another machine.
+    const std::string port = server.Base().substr(server.Base().rfind(':') + 1);
+    for (const std::string& base :
+         {std::string(""), std::string("  "), std::string("http://cloud.example"), std::string("http://127.0.0.1.example"),
+          std::string("ftp://127.0.0.1"), "http://127.0.0.1:" + port + "@nonexistent.invalid",
+          std::string("https://player:pw@cloud.example")}) {
         SCOPED_TRACE(base);
         engine::Http::SetSetting(game::Kes_SaveLoad::kServerSetting, base);
         Outcomes o;
@@ -227,6 +235,41 @@ TEST_F(CloudSave, WithoutASafeAddressNothingIsSentAndTheCallerHearsAtOnce) {
     EXPECT_EQ(game::Kes_SaveLoad::FunctionURL("/SaveUserData"), "");
     engine::Http::SetSetting(game::Kes_SaveLoad::kServerSetting, "https://cloud.example/fn/");
     EXPECT_EQ(game::Kes_SaveLoad::FunctionURL("/LoadUserData"), "https://cloud.example/fn/LoadUserData");
+}
+
+// The save carries the player's id and whole game: a redirect may neither take it to another
+// host nor make the client post it a second time.
+TEST_F(CloudSave, RedirectsNeverCarryTheSaveElsewhereOrTwice) {
+    services_test::CloudServer other;
+    engine::Http::SetSetting(game::Kes_SaveLoad::kServerSetting, server.Base());
+    const std::string otherPort = other.Base().substr(other.Base().rfind(':') + 1);
+    struct Case {
+        std::string location;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"http://localhost:" + otherPort + "/SaveUserData", 307},  // another host name, same machine
+        {other.Base() + "/SaveUserData", 307},                    // same host, body sent again
+        {"http://localhost:" + otherPort + "/SaveUserData", 302},
+        {"https://saves.example.invalid/SaveUserData", 308},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location + " " + std::to_string(c.status));
+        server.Redirect(c.location, c.status);
+        const size_t before = server.Requests().size();
+        engine::LogCapture log;
+        EXPECT_FALSE(Save(R"({"gold":"1"})").ok());
+        EXPECT_TRUE(log.Contains("redirect"));
+        EXPECT_EQ(server.Requests().size(), before + 1);
+    }
+    EXPECT_TRUE(other.Requests().empty());
+}
+
+TEST_F(CloudSave, ALoadAnswerOverTheCapFails) {
+    server.Answer(R"({"result":1,"pad":")" + std::string(game::Kes_SaveLoad::kMaxAnswerBytes, 'x') + R"("})");
+    engine::LogCapture log;
+    EXPECT_FALSE(Load().ok());
+    EXPECT_TRUE(log.Contains("size limit"));
 }
 
 TEST_F(CloudSave, TheLogsNeverCarryThePlayersIdOrSave) {

@@ -107,6 +107,54 @@ TEST_F(NativeUtilsTest, Md5AndBase64) {
     EXPECT_EQ(CVCoreUtils::DecodeBase64("%%"), "");
 }
 
+TEST_F(NativeUtilsTest, Base64InOtherTextEncodings) {
+    using E = CVCoreUtils::Encrypter;
+    using T = CVCoreUtils::TextEncoding;
+    struct Case {
+        T encoding;
+        const char* text;
+        const char* base64;  // nullptr: the encoding cannot hold the text, which comes back as is
+    } cases[] = {
+        {T::UTF8, "한글 ok", "7ZWc6riAIG9r"},
+        {T::UTF16LE, "A한", "QQBc1Q=="},
+        {T::UTF16BE, "A한", "AEHVXA=="},
+        {T::UTF16BE, "\xF0\x9F\x8D\xB0", "2DzfcA=="},  // a surrogate pair
+        {T::Latin1, "caf\xC3\xA9", "Y2Fm6Q=="},
+        {T::ASCII, "abc", "YWJj"},
+        {T::ASCII, "caf\xC3\xA9", nullptr},
+        {T::Latin1, "한", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (!c.base64) {
+            EXPECT_EQ(E::Base64Encode(c.encoding, c.text), c.text);
+            continue;
+        }
+        EXPECT_EQ(E::Base64Encode(c.encoding, c.text), c.base64);
+        EXPECT_EQ(E::Base64Decode(c.encoding, c.base64), c.text);
+    }
+    EXPECT_EQ(E::Base64Decode(T::UTF16LE, "not base64!"), std::nullopt);
+    EXPECT_EQ(E::Base64Decode(T::UTF16LE, "QQ=="), "QQ==") << "an odd byte count is no UTF-16";
+    EXPECT_EQ(E::Base64Decode(T::UTF16BE, "2Dw="), "2Dw=") << "a lone surrogate is no text";
+    EXPECT_EQ(E::Base64Decode(T::ASCII, "/w=="), "/w==");
+    EXPECT_EQ(E::Base64Decode(T::Latin1, "/w=="), "\xC3\xBF");
+}
+
+TEST_F(NativeUtilsTest, JoiningTheGroupAsksTheActivityAndAnyFailureIsFalse) {
+    EXPECT_FALSE(CVCoreUtils::JoinQQGroup()) << "the stand-in activity has no such method";
+    auto activity = engine::AndroidBridge::CurrentActivity();
+    ASSERT_NE(activity, nullptr);
+    activity->methods["joinQQGroup"] = [](engine::BridgeObject&, const engine::BridgeArgs&) -> engine::BridgeValue {
+        return true;
+    };
+    EXPECT_TRUE(CVCoreUtils::JoinQQGroup());
+    activity->methods["joinQQGroup"] = [](engine::BridgeObject&, const engine::BridgeArgs&) -> engine::BridgeValue {
+        throw engine::AndroidJavaException("no QQ");
+    };
+    EXPECT_FALSE(CVCoreUtils::JoinQQGroup());
+    activity->methods.erase("joinQQGroup");
+}
+
 TEST_F(NativeUtilsTest, DeviceFactsAndTheirFallbacks) {
     EXPECT_EQ(CVCoreUtils::GetAppVersion(), engine::Device::version());
     EXPECT_EQ(CVCoreUtils::GetDeviceCRC().size(), 8u);

@@ -224,19 +224,76 @@ TEST_F(PortalTest, TheRefocusLogIsWrittenOnceAtTheSecondRefocus) {
 
 // ---- the remote event calendar
 
-TEST_F(PortalTest, TheCalendarIsStoredAsReceivedAndAFailedDownloadKeepsTheLastCopy) {
+const std::string kGoodCalendar =
+    R"([{"game_type":"1","pre_period_start":"2026-01-01","period_start":"2026-01-08","period_end":"2026-02-01"}])";
+
+std::string DeepCalendar(int depth) {
+    return R"([{"game_type":"1","idx":)" + std::string(depth, '[') + std::string(depth, ']') + "}]";
+}
+
+TEST_F(PortalTest, OnlyACleanCalendarReplacesTheStoredOneAndAFailedDownloadKeepsIt) {
     Conf(false, true);
     server.emplace();
-    server->Answer(PellamRec::kEventPeriodPath, "not a table, kept as it is", 200, "text/plain");
+    server->Answer(PellamRec::kEventPeriodPath, kGoodCalendar);
     Boot();
     ASSERT_TRUE(Pump([] { return XPlayerPrefs::HasKey(PellamRec::KEY_EVENT_PERIOD); }));
-    EXPECT_EQ(XPlayerPrefs::GetString(PellamRec::KEY_EVENT_PERIOD), "not a table, kept as it is");
+    EXPECT_EQ(XPlayerPrefs::GetString(PellamRec::KEY_EVENT_PERIOD), kGoodCalendar);
 
-    server->Answer(PellamRec::kEventPeriodPath, "error page", 500, "text/plain");
+    struct Refused {
+        const char* what;
+        std::string body;
+        int status;
+        // The test server would spend seconds compressing 60 MB of JSON.
+        std::string type = "application/json";
+    };
+    const std::vector<Refused> refused = {
+        {"an error status", "error page", 500},
+        {"junk", "not a table", 200},
+        {"a bad row", R"([{"game_type":"1","period_start":"someday"}])", 200},
+        {"100000 levels deep", DeepCalendar(100000), 200},
+        {"60 MB", "[" + std::string(60u << 20, ' ') + "]", 200, "application/octet-stream"},
+    };
+    int downloads = 1;
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.what);
+        server->Answer(PellamRec::kEventPeriodPath, r.body, r.status, r.type);
+        host->Restart();
+        ++downloads;
+        ASSERT_TRUE(Pump([&] {
+            return server->RequestsTo(PellamRec::kEventPeriodPath) >= downloads && engine::Http::PendingCount() == 0;
+        }, 30));
+        host->Frames(10);
+        EXPECT_EQ(XPlayerPrefs::GetString(PellamRec::KEY_EVENT_PERIOD), kGoodCalendar);
+    }
+    const auto saved = std::filesystem::file_size(XPlayerPrefs::GetSavePath());
+    EXPECT_LT(saved, 64u << 10) << "the store file stays small";
+}
+
+// A store written before downloads were checked may hold such a calendar: the game starts, says
+// so, and drops it, so the next start does not read it again.
+TEST_F(PortalTest, ARefusedStoredCalendarIsDroppedAtStartUp) {
+    Conf(false, true);
+    engine::testing::HostOptions o;
+    o.boot = [] { game::Boot(); };
+    o.beforeBoot = [] {
+        if (XPlayerPrefs::HasKey("seeded")) return;
+        XPlayerPrefs::SetString(PellamRec::KEY_EVENT_PERIOD, DeepCalendar(100000));
+        XPlayerPrefs::SetInt("seeded", 1);
+        XPlayerPrefs::Save();
+    };
+    engine::LogCapture log;
+    host.emplace(o);
+    host->Boot();
+    host->Advance(3);
+    EXPECT_TRUE(log.Contains("nested deeper than 128 levels"));
+    EXPECT_TRUE(log.Contains("the refused calendar is deleted from the store"));
+    EXPECT_FALSE(XPlayerPrefs::HasKey(PellamRec::KEY_EVENT_PERIOD));
+
+    log.Clear();
     host->Restart();
-    ASSERT_TRUE(Pump([this] { return server->RequestsTo(PellamRec::kEventPeriodPath) >= 2; }));
-    host->Frames(10);
-    EXPECT_EQ(XPlayerPrefs::GetString(PellamRec::KEY_EVENT_PERIOD), "not a table, kept as it is");
+    host->Advance(3);
+    EXPECT_FALSE(log.Contains("downloaded calendar"));
+    EXPECT_FALSE(XPlayerPrefs::HasKey(PellamRec::KEY_EVENT_PERIOD));
 }
 
 TEST_F(PortalTest, TheAdPolicyReadsItsValuesFromTheEndpoint) {
@@ -441,7 +498,10 @@ TEST_F(PanelTest, TheCloseButtonWaitsForTheDelayAndClosesOnce) {
 
 TEST_F(PanelTest, ATapOpensTheLinkOnceAndTapsTooCloseAreDropped) {
     Open({"MARKET://details?id=a", "ftp://nothing"});
-    ASSERT_TRUE(Pump([this] { return Item(1) && Item(1)->gameObject()->activeSelf(); }));
+    // Both pictures: they may arrive in either order.
+    ASSERT_TRUE(Pump([this] {
+        return Item(1) && Item(1)->gameObject()->activeSelf() && Item(0)->gameObject()->activeSelf();
+    }));
     host->Frames(15);
     engine::PointerEventData e;
     host->Advance(1);
@@ -471,6 +531,45 @@ TEST_F(PanelTest, AnEmptyListOrAMissingNetworkClosesAtOnce) {
     server->Answer("/ads/", "{}", 503);
     SimpleWebview::ShowWebviewInformation("com.x", "ch", "android", [this] { ++closes; });
     ASSERT_TRUE(Pump([this] { return closes == 3; }));
+}
+
+TEST_F(PanelTest, OversizedOrDeepListsCloseThePanelBeforeAnyPictureIsFetched) {
+    // 5,000 items are over the size cap; 51 small ones are over the item cap.
+    for (int count : {5000, static_cast<int>(SimpleWebview::kMaxItems) + 1}) {
+        SCOPED_TRACE(count);
+        const int before = closes;
+        engine::LogCapture log;
+        Open(std::vector<std::string>(static_cast<size_t>(count), "market://x"), closes == 0);
+        ASSERT_TRUE(Pump([&] { return closes == before + 1; }));
+        host->Frames(2);
+        EXPECT_EQ(Panel(), nullptr);
+        EXPECT_TRUE(log.Contains(count == 5000 ? "size limit" : "more than 50"));
+        EXPECT_EQ(server->RequestsTo("/p/"), 0);
+    }
+    // A small list nested too deep for the parser.
+    engine::LogCapture log;
+    server->Answer("/ads/", R"({"Items":)" + std::string(1000, '[') + std::string(1000, ']') + "}");
+    SimpleWebview::ShowWebviewInformation("com.x", "ch", "android", [this] { ++closes; });
+    ASSERT_TRUE(Pump([this] { return closes == 3; }));
+    EXPECT_TRUE(log.Contains("nested deeper than 128 levels"));
+
+    Open(std::vector<std::string>(SimpleWebview::kMaxItems, "market://x"), false);
+    ASSERT_TRUE(Pump([this] { return View() && View()->viewButtons.size() == SimpleWebview::kMaxItems; }));
+}
+
+TEST_F(PanelTest, APictureTooBigToDecodeLeavesItsButtonHidden) {
+    Conf(false, true);
+    server.emplace();
+    server->Picture("/p/0.png", 400, 300);
+    server->Picture("/p/1.png", engine::Http::kMaxImageSide + 1, 2);
+    Boot();
+    host->Advance(3);
+    Open({"market://one", "market://two"}, false);
+    ASSERT_TRUE(Pump([this] { return Item(0) && Item(0)->gameObject()->activeSelf(); }));
+    ASSERT_TRUE(Pump([this] { return server->RequestsTo("/p/1.png") == 1; }));
+    host->Frames(30);
+    EXPECT_FALSE(Item(1)->gameObject()->activeSelf());
+    EXPECT_NE(View(), nullptr) << "the panel still shows";
 }
 
 TEST_F(PanelTest, WithThePanelSwitchOffTheCloseActionRunsAndNothingIsMade) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <algorithm>
 
 #include <string>
 #include <vector>
 
 #include "ServicesTestSupport.h"
+#include "engine/storage/Files.h"
 #include "game/services/AddonBroadcast.h"
 #include "game/services/CorvanesSystem.h"
 #include "game/services/CorvanesTrackerMgr.h"
@@ -194,6 +197,28 @@ TEST_F(TrackersTest, OffTheDeviceNothingStartsAndNothingIsLogged) {
         engine::SettingsStore::Close();
         Boot();
     }
+}
+
+// A game played for months must not fill the disk with its analytics log.
+TEST_F(TrackersTest, TheAnalyticsLogRotatesAtOneMegabyteKeepingOnePreviousFile) {
+    const std::string path = TrackerPluginStandIn::LogPath();
+    const std::string old = R"({"call":"onEvent","event":"old"})" "\n";
+    std::string nearlyFull;
+    while (nearlyFull.size() + old.size() <= TrackerPluginStandIn::kMaxLogBytes) nearlyFull += old;
+    ASSERT_TRUE(engine::Files::WriteAtomic(path, nearlyFull));
+    ASSERT_TRUE(engine::Files::WriteAtomic(TrackerPluginStandIn::PreviousLogPath(), "older\n"));
+
+    CorvanesTrackerTD td;
+    td.OnRecordAdEvent(ADAnalyticsType::VIDEO, true);
+    EXPECT_EQ(engine::Files::ReadText(TrackerPluginStandIn::PreviousLogPath()).value_or(""), nearlyFull)
+        << "the full log became the previous one, and the one before is gone";
+    const auto fresh = engine::Files::ReadText(path).value_or("");
+    EXPECT_EQ(std::count(fresh.begin(), fresh.end(), '\n'), 1);
+    EXPECT_LE(std::filesystem::file_size(path), TrackerPluginStandIn::kMaxLogBytes);
+    auto events = TrackerPluginStandIn::ReadEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().value("event", ""), "adevent") << "both files read back, in order";
+    EXPECT_EQ(events.front().value("event", ""), "old");
 }
 
 TEST_F(TrackersTest, AdEventsCarryTheirLabelAndOneNumber) {

@@ -238,4 +238,22 @@ TEST(ConvertColorHexToRGB, HtmlForms) {
     }
 }
 
+// What screens and table rows show: the colour when it reads, white (never invisible) otherwise.
+TEST(ColorOrWhite, ReadableColoursAsParsedAndEverythingElseWhite) {
+    const ColorCase cases[] = {
+        {"ff0000", false, Color::FromBytes(255, 0, 0)},
+        {"#11223344", true, Color::FromBytes(0x11, 0x22, 0x33, 0x44)},
+        {"Navy", true, Color::FromBytes(0, 0, 128)},
+        {"FFFFFF", true, Color::white()},
+        {"#FFFFF", true, Color::white()},
+        {"GGGGGG", false, Color::white()},
+        {"", false, Color::white()},
+        {"red", false, Color::white()},
+    };
+    for (const auto& c : cases) {
+        Color got = GameUtil::ColorOrWhite(c.code, c.symbol);
+        EXPECT_EQ(got, c.color) << c.code << " symbol=" << c.symbol << " got " << got.ToHtml();
+    }
+}
+
 }  // namespace

@@ -180,7 +180,7 @@ protected:
             p.gameObject()->SetActive(true);
         };
         using S = game::PopupShows;
-        S::Popup_Offline_ShowPopup_Offline = [note](game::PopupBase& p, int t) {
+        S::Popup_Offline_ShowPopup_Offline = [note](game::PopupBase& p, int t, int64_t) {
             note(p, "offline " + std::to_string(t));
         };
         S::Popup_NextStage_ShowPopup_NextStage = [note](game::PopupBase& p, int s) {

@@ -6,13 +6,19 @@
 #include <set>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/widgets/InputField.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/widgets/Text.h"
 #include "game/data/TableManager.h"
+#include "game/data/Table_Define.h"
+#include "game/data/UserData.h"
+#include "game/world/Popup_Offline.h"
 #include "game/ui/DebugMarkers.h"
 #include "game/ui/GamePopup.h"
 #include "game/ui/Popup_BoxTest.h"
+#include "game/ui/Popup_Cheat.h"
 #include "world/WorldTestSupport.h"
 
 namespace {
@@ -107,6 +113,102 @@ TEST_F(DebugTools, TheFrameTimeDisplaySmoothsTowardsTheFrameTimeAndMarkersHideTh
     auto* marked = engine::GameObject::Create("marked");
     marked->AddComponent<game::DebugObject>();
     EXPECT_FALSE(marked->activeSelf());
+}
+
+// ---- the cheat pop-up ----
+
+class CheatPopup : public DebugTools {
+protected:
+    void PressC() {
+        engine::Input::QueueKey(engine::KeyCode::C);
+        game_->Frames(2);
+    }
+    game::Popup_Cheat* Cheat() { return Popups().FindPopup<game::Popup_Cheat>(); }
+    void Type(const std::string& path, const std::string& text) {
+        auto* obj = Cheat()->ani->Find(path);
+        ASSERT_NE(obj, nullptr) << path;
+        obj->GetComponent<engine::InputField>()->SetText(text);
+    }
+    bool TapIn(const std::string& path) {
+        auto* obj = Cheat()->ani->Find(path);
+        auto at = obj ? game_->host().ScreenPointOf(obj) : std::nullopt;
+        if (!at) return false;
+        game_->host().TapScreen(*at);
+        return true;
+    }
+};
+
+TEST_F(CheatPopup, TheKeyCTogglesItInADebugBuildOnly) {
+    game_->WaitLoading();
+    PressC();
+    ASSERT_NE(Cheat(), nullptr);
+    for (const char* section : {"Goods", "Item", "Card", "Reward", "Box", "Stage", "Quest", "Time", "NickName",
+                                "Landmark"})
+        EXPECT_NE(Cheat()->ani->Find(section), nullptr) << section;
+    PressC();
+    game_->Frames(2);
+    EXPECT_EQ(Cheat(), nullptr) << "a second C closes it";
+
+    engine::Device::SetDebugBuild(false);
+    PressC();
+    EXPECT_EQ(Cheat(), nullptr) << "never in a release build";
+    Popups().ShowPopup_Cheat();
+    EXPECT_EQ(Cheat(), nullptr);
+}
+
+TEST_F(CheatPopup, GoodsTakeAThousandfoldUnitPerLetter) {
+    struct Case {
+        const char* amount;
+        const char* unit;
+        int64_t value;
+    } cases[] = {{"5", "", 5}, {"5", "-", 5}, {"5", "A", 5000}, {"5", "B", 5000000}, {"5", "a", 5}, {"x", "A", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(game::Popup_Cheat::GoodsAmount(c.amount, c.unit), engine::BigInteger(c.value))
+            << c.amount << " " << c.unit;
+
+    game_->WaitLoading();
+    PressC();
+    ASSERT_NE(Cheat(), nullptr);
+    const engine::BigInteger gems = game::UserData::Instance().getGoods(game::E_GOODS::GEM);
+    ASSERT_TRUE(TapIn("Goods/Button_Goods_Gem"));
+    EXPECT_EQ(Cheat()->ani->Find("Goods/InputField_1")->GetComponent<engine::InputField>()->text(), "0");
+    Type("Goods/InputField_2", "5");
+    Type("Goods/InputField_3", "A");
+    ASSERT_TRUE(TapIn("Goods/Button_Goods_Add"));
+    EXPECT_EQ(game::UserData::Instance().getGoods(game::E_GOODS::GEM), gems + engine::BigInteger(5000));
+}
+
+TEST_F(CheatPopup, TheBoxSimulatorTheTimeSkipAndTheFrameTimeAreReachedFromIt) {
+    game_->WaitLoading();
+    PressC();
+    ASSERT_NE(Cheat(), nullptr);
+    Type("Box/InputField_1", "3");
+    Type("Box/InputField_2", "2");
+    ASSERT_TRUE(TapIn("Box/Button_Reward_Get"));
+    auto* box = Popups().FindPopup<game::Popup_BoxTest>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->rewardItemList.empty()) << "box 3 opened twice";
+    box->hidePopup();
+    game_->Frames(2);
+
+    // A day skipped, more than the offline cap: the offline earnings of the cap.
+    Type("Time/InputField_D", "1");
+    ASSERT_TRUE(TapIn("Time/Button_Add"));
+    game_->Frames(2);
+    auto* offline = Popups().FindPopup<game::Popup_Offline>();
+    ASSERT_NE(offline, nullptr);
+    Popups().HideAllPopup(nullptr);
+    game_->Frames(2);
+
+    PressC();
+    ASSERT_TRUE(TapIn("FrameCount/Button_FrameCount"));
+    game_->Frames(10);
+    engine::GameObject* shown = Popups().gameObject()->Find(game::Popup_Cheat::kFrameCountName);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->Find("Text")->GetComponent<engine::Text>()->text.find("fps"), std::string::npos);
+    ASSERT_TRUE(TapIn("FrameCount/Button_FrameCount"));
+    game_->Frames(2);
+    EXPECT_EQ(Popups().gameObject()->Find(game::Popup_Cheat::kFrameCountName), nullptr);
 }
 
 }  // namespace

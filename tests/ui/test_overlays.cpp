@@ -105,6 +105,22 @@ TEST_F(UiTest, LoadingOverlayTakesTheEventsLook) {
     EXPECT_FALSE(eff);
 }
 
+TEST_F(UiTest, LoadingOverlayShowsUnreadableEventColoursWhite) {
+    game::Popup_Loading* loading = Popups().popup_Loading.get();
+    const float tileAlpha = loading->spEventBG_Tile->color.a;
+    game::EventStageInfo row;
+    row.idx = 3;
+    row.landmark_idx = 101;
+    row.color_loading = "not a colour";
+    row.color_loadingTile = "12345";
+    game::TableManager::Instance()._dataEventStage.infos.Add(3, row);
+    Popups().ShowLoading_Dim(true, 3);
+    EXPECT_EQ(loading->spEventBG->color, engine::Color::white());
+    engine::Color tile = engine::Color::white();
+    tile.a = tileAlpha;
+    EXPECT_EQ(loading->spEventBG_Tile->color, tile);
+}
+
 TEST_F(UiTest, NoticeButtonsAndLabels) {
     int yes = 0, no = 0;
     Popups().ShowPopup_Notice(

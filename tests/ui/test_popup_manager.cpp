@@ -153,20 +153,25 @@ TEST_F(UiTest, AMissingTemplateIsLoggedAndAQueuedRowOfItIsDropped) {
 }
 
 TEST_F(UiTest, ShowOperationsWithTheirOwnRules) {
-    // Gift box: a second request closes the open one and opens nothing; the end callback is its
-    // close callback.
+    // Gift box: a second request waits in the queue and shows when the first closes; the end
+    // callback is the close callback of its own box.
     int ended = 0;
     Popups().ShowPopup_RewardGiftBox(
         {game::PopupRewardData(3, {})}, [&] { ++ended; }, false);
     EXPECT_EQ(shows->back(), "giftbox 1");
     Popups().ShowPopup_RewardGiftBox({}, nullptr, false);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(shows->back(), "giftbox 1");
+    Popups().FindPopup("Popup_RewardGiftBox")->hidePopup();
     EXPECT_EQ(ended, 1);
+    EXPECT_EQ(shows->back(), "giftbox 0");
+    Popups().FindPopup("Popup_RewardGiftBox")->hidePopup();
     EXPECT_FALSE(Popups().IsPopup());
 
     // New card: an open one takes the card and nothing is queued.
     Popups().ShowPopup_NewCard(101);
     Popups().ShowPopup_NewCard(102);
-    EXPECT_EQ(*shows, (std::vector<std::string>{"giftbox 1", "newcard 101", "addcard 102"}));
+    EXPECT_EQ(*shows, (std::vector<std::string>{"giftbox 1", "giftbox 0", "newcard 101", "addcard 102"}));
     EXPECT_TRUE(Popups().popupQueue.empty());
     Popups().HideAllPopup(nullptr);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -417,6 +419,67 @@ TEST_F(SettingsPopups, ALoadWithoutAReadableCopyShowsItsToastAndReplacesNothing)
         EXPECT_EQ(g().record().GetGold(), engine::BigInteger(77));
         g().Frames(1);
     }
+}
+
+TEST_F(SettingsPopups, ACloudCopyThatIsNotWholeAndSoundChangesNothing) {
+    g().WaitLoading();
+    g().record().SetGold(engine::BigInteger(123456789));
+    const engine::Json good = engine::Json::parse(game::UserData::Instance().GetSave_AllData());
+    auto edited = [&](const std::function<void(engine::Json&)>& edit) {
+        engine::Json doc = good;
+        edit(doc);
+        return doc.dump();
+    };
+    auto records = [] {
+        std::map<std::string, std::string> out;
+        for (const auto& e : engine::SettingsStore::AllAsText())
+            if (e.key != "Save_GameTimeData") out[e.key] = e.text;
+        return out;
+    };
+    const auto before = records();
+    const struct {
+        const char* name;
+        std::string gamedata;
+    } cases[] = {
+        {"empty", "{}"},
+        {"no stage record", edited([](engine::Json& d) { d.erase("_stageData"); })},
+        {"no wallet", edited([](engine::Json& d) { d.erase("_goods"); })},
+        {"a required member missing", edited([](engine::Json& d) { d["_stageData"].erase("gold"); })},
+        {"negative gold", edited([](engine::Json& d) { d["_stageData"]["gold"] = "-5"; })},
+        {"negative cookies", edited([](engine::Json& d) { d["_stageData"]["upgradeValue"] = "-100"; })},
+        {"negative gems", edited([](engine::Json& d) { d["_goods"]["0"] = -3; })},
+        {"stage -3", edited([](engine::Json& d) { d["_stageData"]["stage"] = -3; })},
+        {"stage past the data", edited([](engine::Json& d) { d["_stageData"]["stage"] = 100000; })},
+        {"level -100", edited([](engine::Json& d) { d["_stageData"]["layerLevel"]["1"] = -100; })},
+        {"level past the data", edited([](engine::Json& d) { d["_stageData"]["layerLevel"]["1"] = 100000; })},
+        {"gold too big to read", edited([](engine::Json& d) { d["_stageData"]["gold"] = 1e300; })},
+    };
+    game::UserData* root = &game::UserData::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* s = OpenSettings(false);
+        services->loadAnswers.push_back(Success(LoadBody("d", "{}")));
+        s->OnClick_MainButton("LOAD");
+        services->loadAnswers.push_back(Success(LoadBody("d", c.gamedata)));
+        s->OnClick_SaveLoad();
+        EXPECT_EQ(TextOf(Popups().popup_SemiNotice->lbText), Local("str_semipopup_load_fail"));
+        EXPECT_EQ(&game::UserData::Instance(), root);
+        EXPECT_EQ(g().record().GetGold(), engine::BigInteger(123456789));
+        EXPECT_EQ(records(), before) << "nothing written, not even the backup";
+        g().Frames(1);
+    }
+
+    // A sound copy keeps the player's own records under the backup key, in the same commit.
+    const std::string mine = game::UserData::Instance().GetSave_AllData();
+    auto* s = OpenSettings(false);
+    services->loadAnswers.push_back(Success(LoadBody("d", "{}")));
+    s->OnClick_MainButton("LOAD");
+    services->loadAnswers.push_back(
+        Success(LoadBody("d", edited([](engine::Json& d) { d["_stageData"]["gold"] = "42"; }))));
+    s->OnClick_SaveLoad();
+    g().Advance(2.5);
+    EXPECT_EQ(game::UserData::Instance().GetMainStageData().GetGold(), engine::BigInteger(42));
+    EXPECT_EQ(engine::SettingsStore::GetString(game::Popup_Setting::kRestoreBackupKey), mine);
 }
 
 TEST_F(SettingsPopups, TheOlderOptionsPopupSwitchesSoundQuietlyAndSignsInOrOut) {

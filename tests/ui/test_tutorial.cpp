@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/widgets/Text.h"
 #include "game/data/GameManager.h"
@@ -152,6 +153,16 @@ TEST(Tutorial, RecordIsEncodedTwiceAndSurvivesALoad) {
     EXPECT_TRUE(g.tuto().IsTutorial(1));
     EXPECT_TRUE(g.tuto().IsTutorial(3));
     EXPECT_FALSE(g.tuto().IsTutorial(2));
+
+    // A damaged record is kept aside and logged before the next save can replace it.
+    for (const char* garbage : {"not json", R"({"tutorialData":"[1]"})", R"({"tutorialData":"{\"1\":\"x\"}"})"}) {
+        SCOPED_TRACE(garbage);
+        game::GameManager::SavePlayerPrefs(TutorialManager::kSaveKey, garbage);
+        engine::LogCapture log;
+        g.tuto().LoadData();
+        EXPECT_TRUE(log.Contains("unreadable tutorial progress"));
+        EXPECT_EQ(game::GameManager::LoadPlayerPrefs(std::string(TutorialManager::kSaveKey) + "_unreadable"), garbage);
+    }
 }
 
 TEST(Tutorial, TheFixturesFinishedSaveShowsNoOverlay) {

@@ -1,6 +1,8 @@
 // Where the tutorial's focus window goes, and what a tap into it does, on the real game (fresh save).
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/sprites/Camera.h"
 #include "engine/widgets/Button.h"
@@ -133,6 +135,32 @@ TEST(TutorialTargets, QuestRowOpensItsDetailWhoseClaimIsFramedHalfASecondLater) 
     ASSERT_TRUE(g.host().Tap("Tuto_Mask"));
     EXPECT_TRUE(g.tuto().IsTutorial(18));
     EXPECT_TRUE(g.tuto().IsPalyingTutorial(5)) << "18 ends into 5";
+}
+
+// From the quest claim that ends tutorial 18, tutorial 5 is played by taps through every step,
+// including the new-card touches that have no card to show.
+TEST(TutorialTargets, TutorialFivePlaysToItsEndByTaps) {
+    TargetGame g;
+    g.tuto().ShowTutorial(18, 4);
+    g.Frames(2);
+    ASSERT_TRUE(g.host().Tap("Tuto_Mask"));
+    g.Advance(0.6);
+    ASSERT_TRUE(g.host().Tap("Tuto_Mask"));
+    ASSERT_TRUE(g.tuto().IsPalyingTutorial(5));
+    std::vector<int> steps;
+    for (int i = 0; i < 200 && g.tuto().IsPalyingTutorial(5); ++i) {
+        const int step = g.tuto().GetStep();
+        if (steps.empty() || steps.back() != step) steps.push_back(step);
+        if (g.windowShown())
+            g.host().Tap("Tuto_Mask");
+        else if (g.host().Active("Tuto_Text"))
+            g.host().Tap("Tuto_Text");
+        g.Advance(0.3);
+    }
+    EXPECT_TRUE(g.tuto().IsTutorial(5)) << "steps seen: " << ::testing::PrintToString(steps);
+    EXPECT_FALSE(g.tuto().IsPalyingTutorial(5));
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), 9) << ::testing::PrintToString(steps);
 }
 
 TEST(TutorialTargets, SlotPurchaseTutorialTopsUpTheGoldAndCountsAsDoneBeforeTheTap) {

@@ -1,6 +1,7 @@
 #pragma once
 // Shared by tests_world and tests_e2e: the game booted headless on a copy of the shipped assets,
 // and the fixture line whose rides last whole frames.
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -20,10 +21,14 @@
 #include "engine/sprites/BoxCollider2D.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/Host.h"
+#include "engine/widgets/Button.h"
 #include "game/data/GameManager.h"
 #include "game/data/UserData.h"
 #include "game/ui/TutorialManager.h"
 #include "game/data/UserStageData.h"
+#include "game/meta/Popup_CardUpAni.h"
+#include "game/meta/Popup_NewCard.h"
+#include "game/ui/GamePopup.h"
 #include "game/world/Boot.h"
 #include "game/world/GameField.h"
 #include "game/world/GameScene.h"
@@ -236,6 +241,25 @@ public:
             host_->Frames(1);
         }
         return -1;
+    }
+
+    // A first copy is revealed and every level change shown on its floor; the shows take the
+    // screen. As a player does: tap through the reveals and wait the shows out on the game clock.
+    void FinishCardShows() {
+        for (int i = 0; i < 60; ++i) {
+            game::GamePopup* popups = game::GamePopup::Instance();
+            if (!popups) return;
+            auto* reveal = popups->FindPopup<game::Popup_NewCard>();
+            auto* show = popups->FindPopup<game::Popup_CardUpAni>();
+            if (!reveal && !show) return;
+            if (reveal && reveal->gameObject()->activeInHierarchy() && reveal->btnOK) {
+                host_->Advance(game::Popup_NewCard::kShowSeconds);
+                if (auto at = host_->ScreenPointOf(reveal->btnOK->gameObject())) host_->TapScreen(*at);
+                continue;
+            }
+            host_->Advance(0.5);
+        }
+        ADD_FAILURE() << "the card shows never ended";
     }
 
     // Opens floors up to count and rebuilds the line, as a saved game with them would be.

@@ -158,6 +158,48 @@ TEST_F(AdMascotTest, ATapOpensTheOfferOnlyOnceTheCoolTimeIsOverAndAVideoPaysTheC
               BigInteger(1));
 }
 
+TEST_F(AdMascotTest, AtTheDaysCountNeitherCookieOpensItsOfferAndTheToastSaysWhy) {
+    Game g;
+    g.WaitLoading();
+    auto& rec = g.record();
+    AdPombleCookie* m = Mascot();
+    ASSERT_NE(m, nullptr);
+    const BigInteger before = Cookies();
+    // 2 of 3: the offer opens; the day's last video is then used elsewhere before "yes".
+    rec.pombleCount = 2;
+    ASSERT_TRUE(g.TapField(m->gameObject()));
+    g.Frames(1);
+    auto* offer = Popups()->FindPopup<game::Popup_AdPombleCookie>();
+    ASSERT_NE(offer, nullptr);
+    rec.SetPombleCount(false);
+    offer->OnClick_Yes();
+    g.Frames(1);
+    EXPECT_EQ(Toast(), Local("str_semipopup_pomble_limit"));
+    g.Advance(3);
+    EXPECT_EQ(Cookies(), before);
+    EXPECT_EQ(rec.GetPombleCount(), 3);
+
+    // 3 of 3 with the cool time over: a tap opens nothing, pays nothing and says why.
+    g.Advance(1);
+    ASSERT_EQ(Toast(), "");
+    ASSERT_TRUE(g.TapField(m->gameObject()));
+    g.Frames(1);
+    EXPECT_EQ(Popups()->FindPopup<game::Popup_AdPombleCookie>(), nullptr);
+    EXPECT_EQ(Toast(), Local("str_semipopup_pomble_limit"));
+    EXPECT_NE(Local("str_semipopup_pomble_limit"), "NONE");
+    // The card cookie shares the count.
+    const game::CardInfo* card = game::TableManager::Instance()._dataCard.GetInfo(1);
+    ASSERT_NE(card, nullptr);
+    rec.CardData().SetIsPomble(card->GetIdx(), true);
+    Ads()->CreateAdCookie(2, game::UiFactory::Rect("Cell", Popups()->popup_Front.get()), card);
+    ASSERT_NE(Ads()->adPombleCookieCard.get(), nullptr);
+    Ads()->adPombleCookieCard->OnClick_AdPombleCookie();
+    g.Frames(1);
+    EXPECT_EQ(Popups()->FindPopup<game::Popup_AdPombleCookie>(), nullptr);
+    EXPECT_EQ(Cookies(), before);
+    EXPECT_EQ(rec.GetPombleCount(), 3);
+}
+
 TEST_F(AdMascotTest, ACardCookiePaysItsUpgradeValueClearsTheFlagAndRaisesTheSameDailyCount) {
     Game g;
     const game::CardInfo* card = game::TableManager::Instance()._dataCard.GetInfo(1);

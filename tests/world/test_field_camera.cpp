@@ -8,6 +8,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Templates.h"
 #include "engine/sprites/Camera.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/EffectManager.h"
 #include "game/ui/Effect_Touch.h"
 #include "game/ui/PopupBase.h"
@@ -17,7 +18,9 @@
 #include "game/world/CameraAspectComponents2.h"
 #include "game/world/FieldCameraControll.h"
 #include "game/world/FieldFactory.h"
+#include "game/world/LayerLevelUpButton.h"
 #include "game/world/MainCameraScaler.h"
+#include "game/world/RailObject.h"
 #include "world/WorldTestSupport.h"
 
 using namespace world_test;
@@ -170,15 +173,13 @@ TEST_F(StaffPlaceTap, ATapOpensTheCardOfAStaffPlaceNamedByANumber) {
     }
 }
 
-TEST_F(StaffPlaceTap, APressOnAFieldButtonOrAFastGlideOpensNothing) {
+TEST_F(StaffPlaceTap, AFastGlideOpensNothing) {
     Game g;
     const engine::Vec2 at = Place(g, "7");
     g.host().TapScreen(at);
     ASSERT_EQ(*opened_, std::vector<int>{7});
     FieldCameraControll* c = Control(g);
-    c->onTouch_Down(true);
-    c->onTouch_Up();
-    EXPECT_EQ(opened_->size(), 1u);
+    // (A press that starts on a field button is driven for real in the level-up drag test.)
     c->onTouch_Down(false);
     c->inertiaY = 0.5f;
     c->onTouch_Up();
@@ -194,6 +195,36 @@ TEST_F(StaffPlaceTap, APressOnAFieldButtonOrAFastGlideOpensNothing) {
     c->onTouch_Up();
     EXPECT_EQ(opened_->size(), 2u);
     g.scene()->isLoadComplete = true;
+}
+
+// The level-up buttons lie over the field: a finger that starts on one and moves scrolls the
+// field, and lifting it there is no level-up.
+TEST_F(FieldCamera, ADragThatStartsOnAFloorsLevelUpButtonScrollsTheField) {
+    Game g;
+    g.WaitLoading();
+    g.OpenFloors(2);
+    g.Frames(2);
+    game::RailObject* floor = g.floor(1);
+    engine::GameObject* button = floor->ui_btnLevelUp->btnLevelUp->gameObject();
+    g.scene()->MoveCamera(floor->transform()->position().y, false, nullptr);
+    g.Frames(2);
+    const auto at = g.host().ScreenPointOf(button);
+    ASSERT_TRUE(at);
+    const float before = CamY(g);
+    const int level = floor->GetLevel();
+    g.record().SetGold(engine::BigInteger(1000000000));
+    g.host().Drag(*at, *at + engine::Vec2{0, 300}, 0.3);
+    g.Frames(60);
+    EXPECT_LT(CamY(g), before - 1.f) << "the field followed the finger";
+    EXPECT_EQ(floor->GetLevel(), level) << "lifting after a drag is no click";
+    // A still tap on the same button is a level-up as before.
+    g.scene()->MoveCamera(floor->transform()->position().y, false, nullptr);
+    g.Frames(2);
+    const auto still = g.host().ScreenPointOf(button);
+    ASSERT_TRUE(still);
+    g.host().TapScreen(*still);
+    g.Frames(2);
+    EXPECT_GT(floor->GetLevel(), level);
 }
 
 TEST_F(FieldCamera, AStillTapShowsTheTouchEffectWhereTheFingerWas) {

@@ -363,11 +363,13 @@ TEST_F(FortuneCells, ACookieOpensForATicketAndHoldsTheQueueUntilItsAnimationEnds
     EXPECT_EQ(Played("sfx_fortune_cookie"), 1);
 
     g->Advance(1.0);
-    EXPECT_EQ(ran, 1);
     EXPECT_FALSE(board->isAni);
     EXPECT_EQ(board->allOpenChecks, 1);
     EXPECT_TRUE(cell->animator->IsInState(game::FortuneCookie_Item::kIdleRewards));
     EXPECT_EQ(FlyingIcons(), 2) << "the two cards fly to the card button";
+    // The released queue shows the new card first, then runs on.
+    g->FinishCardShows();
+    EXPECT_EQ(ran, 1);
 
     // A tap on the open cookie does nothing; the other one opens now.
     ASSERT_TRUE(g->host().Tap("Cell_0"));

@@ -13,11 +13,13 @@
 #include "game/data/TableManager.h"
 #include "game/data/UserEventStageData.h"
 #include "game/data/UserData.h"
+#include "game/data/UserShopData.h"
 #include "game/data/UserStageData.h"
 #include "game/services/standins/AdPluginStandIn.h"
 #include "game/ui/GamePopup.h"
 #include "game/ui/IUiTutorial.h"
 #include "game/ui/Popup_SemiNotice.h"
+#include "game/data/RewardData.h"
 #include "game/world/OfflineEarnings.h"
 #include "game/world/Popup_Offline.h"
 #include "world/WorldTestSupport.h"
@@ -84,6 +86,19 @@ protected:
     }
 
     static std::string Local(const char* key) { return game::LocalizationManager::Instance().GetLocal(key); }
+
+    static int64_t At(const char* iso) {
+        int64_t ticks = 0;
+        EXPECT_TRUE(engine::Clock::ParseIso8601(iso, ticks)) << iso;
+        return ticks;
+    }
+    // The player sets the device clock while the game is in the background.
+    static void SetClockAway(Game& g, const char* iso) {
+        g.host().Pause();
+        engine::Clock::SetFixed(At(iso));
+        g.host().Resume();
+        g.Frames(1);
+    }
 
     Assets assets;
 };
@@ -332,3 +347,114 @@ TEST_F(OfflineEarningsTest, ThePremiumPassOfAnEventMultipliesThePaidPartOnly) {
 }
 
 }  // namespace
+
+TEST_F(OfflineEarningsTest, AQueuedPopUpPaysTheSameAbsenceAsOneShownAtOnce) {
+    // 3,600 s away with 3,000 s of booster left at leaving: the booster's time is counted twice
+    // whether the pop-up opens at once or waits behind another one.
+    BigInteger estimate[2];
+    for (bool queued : {false, true}) {
+        SCOPED_TRACE(queued ? "queued" : "at once");
+        Game g;
+        ShapeLine(g);
+        g.WaitLoading();
+        const int64_t leave = engine::Clock::UtcNowSeconds();
+        g.record().GetBuffData(0).SetBuffDataSecond(leave + 3000);
+        game::GamePopup* popups = game::GamePopup::Instance();
+        if (queued) {
+            popups->AddPopupQueueReady([] {
+                if (auto* p = game::GamePopup::Instance()) p->StartPopupQueue();
+            });
+            popups->ShowPopup_RewardDim(
+                game::RewardData(game::E_REWARD::GOODS, static_cast<int>(game::E_GOODS::GEM_FREE), 1));
+            popups->StartPopupQueue();
+        }
+        Away(g, 3600);
+        if (queued) {
+            ASSERT_TRUE(Offline() == nullptr || !Offline()->gameObject()->activeSelf());
+            g.Advance(3);  // the scheduler stores the leave time anew meanwhile
+            auto* reward = popups->FindPopup("Popup_RewardDim");
+            ASSERT_NE(reward, nullptr);
+            ASSERT_TRUE(Click(reward->gameObject()->Find("Btn_OK")->GetComponent<engine::Button>()));
+            g.Frames(2);
+        }
+        Popup_Offline* p = Offline();
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->gameObject()->activeSelf());
+        EXPECT_EQ(p->offline_Time, 3600);
+        estimate[queued] = p->offline_Gold + p->endLayer_Gold;
+        EXPECT_EQ(estimate[queued], OfflineEarnings::GetOfflineGold(3600, true, leave));
+    }
+    EXPECT_EQ(estimate[0], estimate[1]);
+    EXPECT_GT(estimate[1], OfflineEarnings::checkOfflineGold(3600, true, true));
+}
+
+TEST_F(OfflineEarningsTest, AClockMovedBackAndForwardPaysOneAbsence) {
+    Game g(GameOptions::At("2026-03-04T10:00:00Z"));
+    ShapeLine(g);
+    g.WaitLoading();
+    auto& root = game::UserData::Instance();
+    // The real absence: 10:00 to 18:00 pays once.
+    SetClockAway(g, "2026-03-04T18:00:00Z");
+    Popup_Offline* p = Offline();
+    ASSERT_NE(p, nullptr);
+    EXPECT_NEAR(p->offline_Time, 28800, 5);
+    ASSERT_TRUE(Click(p->btnGet));
+    g.Frames(2);
+    const BigInteger paid = g.record().GetGold();
+    const int64_t leave = root.getGameTimeTick();
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        // Back to 10:00: nothing is paid and the later leave time stays, also while playing.
+        SetClockAway(g, "2026-03-04T10:00:00Z");
+        EXPECT_EQ(Offline(), nullptr);
+        g.Advance(5);
+        EXPECT_GE(root.getGameTimeTick(), leave);
+        // Forward to 18:00 again: no second absence.
+        SetClockAway(g, "2026-03-04T18:00:00Z");
+        EXPECT_EQ(Offline(), nullptr);
+        g.Advance(2);
+        EXPECT_EQ(g.record().GetGold(), paid);
+    }
+    // Time that really passes after the later leave time counts again.
+    SetClockAway(g, "2026-03-04T19:00:00Z");
+    ASSERT_NE(Offline(), nullptr);
+    EXPECT_NEAR(Offline()->offline_Time, 3600, 3);
+}
+
+TEST_F(OfflineEarningsTest, StampsFromAFarFutureClockAreTakenAsNowAtTheNextStart) {
+    Game g(GameOptions::At("2026-03-04T10:00:00Z"));
+    g.WaitLoading();
+    // One session at 9999-12-31: the day check stamps the daily packs and the leave time there,
+    // a pack is claimed, the mascot and the booster run on that clock.
+    engine::Clock::SetFixed(At("9999-12-31T10:00:00Z"));
+    g.Advance(2);
+    auto* shop = &g.record().ShopData();
+    ASSERT_GT(shop->dailyABC_Time, At("9999-12-01T00:00:00Z"));
+    shop->SetDailyABC_Buy(13, true);
+    g.record().SetPombleEndTime(600);
+    g.record().GetBuffData(0).SetBuffDataSecond(game::GameUtil::GetNowTimeSec() + 3600);
+    g.record().Save_BuffData();
+    g.Advance(1);
+
+    // The clock is right again and the game starts anew.
+    engine::Clock::SetFixed(At("2026-03-05T12:00:00Z"));
+    g.host().Restart();
+    g.WaitLoading();
+    g.Advance(1);
+    auto& root = game::UserData::Instance();
+    const int64_t now = engine::Clock::UtcNowTicks();
+    EXPECT_LE(root.getGameTimeTick(), now);
+    EXPECT_GT(root.getGameTimeTick(), now - 5 * game::GameUtil::kTicksPerSecond);
+    EXPECT_EQ(Offline(), nullptr) << "no absence is paid for the jump";
+    shop = &g.record().ShopData();
+    EXPECT_LE(shop->dailyABC_Time, engine::Clock::LocalNowTicks());
+    EXPECT_LE(g.record().GetPombleEndTime(), game::GameUtil::GetNowTimeSec());
+    EXPECT_LE(g.record().GetBuffData(0).GetBuffDataSecond(), game::GameUtil::GetNowTimeSec())
+        << "no booster for free";
+    // The pack claimed "today" is claimable again from the next local midnight.
+    EXPECT_TRUE(shop->IsDailyABC_Buy(13));
+    engine::Clock::SetFixed(At("2026-03-06T12:00:00Z"));
+    g.Advance(2);
+    EXPECT_FALSE(g.record().ShopData().IsDailyABC_Buy(13));
+}
+

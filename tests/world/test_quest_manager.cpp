@@ -398,6 +398,13 @@ TEST_F(QuestPanel, QuestRowsStartTheStageTutorials) {
         int ended;
     };
     game::TutorialManager::Instance().tutorialData.erase(13);  // the fixture's save has it done
+    // Both stage-4 tutorials automate floor 2: while it is closed neither starts.
+    tutorial->calls.clear();
+    g.record().layerOpenCount = 1;
+    GoToStage(g, 4);
+    EXPECT_TRUE(tutorial->calls.empty());
+    EXPECT_EQ(game::TutorialManager::Instance().tutorialData.count(13), 0u);
+    g.OpenFloors(2);
     for (const Case& c : std::vector<Case>{
              {0, false, {"Show 13,1", "Next"}, 0}, {1, true, {"Show 17,1", "Next"}, 0}, {2, false, {}, 1}}) {
         tutorial->calls.clear();

@@ -366,3 +366,22 @@ TEST_F(SpecialGuests, AReadyGuestFarBelowLightsTheHudsDownArrow) {
     ui->CheckArrowFocus();
     EXPECT_NE(ui->targetBotPosY, guestY);
 }
+
+TEST_F(SpecialGuests, AnEmptyCardDrawGivesNothingAndKeepsTheAbilityReady) {
+    // No rare staff card is left to draw: the rare-card guest's ability has nothing to give.
+    assets.FilterRows("Card", [](const engine::Json& row) { return !(row["type"] == "1" && row["grade"] == "2"); });
+    auto g = Start({3});
+    ASSERT_TRUE(game::TableManager::Instance()
+                    ._dataCard.GetRandomTypeCardIdxList(game::E_CARD_RANDOM::ALL_RARE)
+                    .empty());
+    auto* widget = Widget(*g, 3);
+    ASSERT_TRUE(widget && widget->gameObject()->activeSelf());
+    const auto cardsBefore = Cards(*g).cardData.size();
+    ASSERT_TRUE(TapWidget(*g, widget));
+    g->Frames(1);
+    EXPECT_EQ(Cards(*g).cardData.size(), cardsBefore);
+    EXPECT_EQ(FlyingIcons(), 0);
+    EXPECT_EQ(Cards(*g).GetAbilityCoolTime(3), 0) << "the cool time is not started for nothing";
+    EXPECT_TRUE(Cards(*g).IsAbilityCoolTime(3));
+    EXPECT_TRUE(events.empty());
+}

@@ -148,7 +148,10 @@ bool WindowRun::Start(std::string& error) {
     ho.screenWidth = width_;
     ho.screenHeight = height_;
     host_ = std::make_unique<testing::Host>(ho);
-    host_->Boot();
+    if (!host_->Boot()) {
+        error = testing::DataFolderError();
+        return false;
+    }
     if (options_.realClock && options_.screenshot.empty()) Clock::SetReal();
     return true;
 }
@@ -230,6 +233,10 @@ void WindowRun::HandleEvent(const SDL_Event& e) {
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER:
                     if (typing) f->SubmitText(typed_);
+                    break;
+                case SDLK_c:
+                    // Typed into a field it is a letter, not a key of the game.
+                    if (!typing) Input::QueueKey(KeyCode::C);
                     break;
                 case SDLK_F12:
                     Input::QueueKey(KeyCode::F12);

@@ -1,5 +1,6 @@
 #include "game/services/standins/TrackerPluginStandIn.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -34,8 +35,15 @@ OrderedJson Line(const char* call) {
 
 void Append(const OrderedJson& line) {
     const std::string path = TrackerPluginStandIn::LogPath();
+    const std::string text = engine::DumpJson(line) + '\n';
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    // A long-played game must not fill the disk: one previous file is kept.
+    if (!ec && size + text.size() > TrackerPluginStandIn::kMaxLogBytes &&
+        !engine::Files::Move(path, TrackerPluginStandIn::PreviousLogPath()))
+        engine::Log::Error("analytics: could not rotate " + path);
     std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << engine::DumpJson(line) << '\n';
+    out << text;
     out.flush();
     if (!out) engine::Log::Error("analytics: could not write " + path);
 }
@@ -154,14 +162,18 @@ std::string TrackerPluginStandIn::LogPath() {
     return engine::Files::Join(engine::Files::DataDirectory(), LOG_FILE);
 }
 
+std::string TrackerPluginStandIn::PreviousLogPath() { return LogPath() + ".1"; }
+
 std::vector<OrderedJson> TrackerPluginStandIn::ReadLog() {
     std::vector<OrderedJson> out;
-    auto text = engine::Files::ReadText(LogPath());
-    if (!text) return out;
-    std::istringstream in(*text);
-    std::string line;
-    while (std::getline(in, line))
-        if (auto j = engine::ParseOrderedJson(line)) out.push_back(std::move(*j));
+    for (const std::string& path : {PreviousLogPath(), LogPath()}) {
+        auto text = engine::Files::ReadText(path);
+        if (!text) continue;
+        std::istringstream in(*text);
+        std::string line;
+        while (std::getline(in, line))
+            if (auto j = engine::ParseOrderedJson(line)) out.push_back(std::move(*j));
+    }
     return out;
 }
 
