@@ -1,4 +1,4 @@
-# Level curves shared by the generator and the stage-1 simulation.
+# Level curves of the generator.
 import math
 
 MAXLV = 100

@@ -387,10 +387,11 @@ for idx, item, grp, opa, pa, sg, req, box, auto, p1, p2 in STAGES:
 write("Stage", stage_rows)
 
 # ---------------------------------------------------------------- events
-# Event 2 (summer festival) is over; event 1 (winter festival) runs until the end of 2099.
+# Each festival runs three weeks after a week of announcement, so players meet the opening, the
+# closing, the exchange of leftover cookies and a stale record when the next one starts.
 write("Event_Period", [
-    {"game_type": 2, "pre_period_start": "2024-06-24", "period_start": "2024-07-01", "period_end": "2024-07-29-23-59-59"},
-    {"game_type": 1, "pre_period_start": "2025-01-01", "period_start": "2025-01-08-10-00-00", "period_end": "2099-12-31-23-59-59"},
+    {"game_type": 2, "pre_period_start": "2025-07-01", "period_start": "2025-07-08-10-00-00", "period_end": "2025-07-28-23-59-59"},
+    {"game_type": 1, "pre_period_start": "2026-02-18", "period_start": "2026-02-25-10-00-00", "period_end": "2026-03-17-23-59-59"},
 ])
 text("str_eventname_1", "Winter Festival", "겨울 축제", "ウィンターフェスティバル")
 text("str_eventname_2", "Summer Festival", "여름 축제", "サマーフェスティバル")
@@ -522,24 +523,29 @@ BOXES = {  # idx: (name, img, lines of (type, idx, amount text))
     3: ("str_box_welcome", "shopbasic", [(CARD_RANDOM, STAGE_NOW_NORMAL, "2"), (GOODS, COOKIE, "100")]),
     4: ("str_box_welcome", "normal", [(GOODS, COOKIE, "(50:60);(100:30);(200:10)"), (CARD_RANDOM, STAGE_NOW_NORMAL, "1")]),
     101: ("str_box_free", "normal", [(GOODS, COOKIE, "(30:50);(60:35);(120:15)"), (CARD_RANDOM, STAGE_NOW_NORMAL, "1"),
-                                     (TIME_WARP, 0, "600")]),
-    102: ("str_box_basic", "shopbasic", [(CARD_RANDOM, ALL_NORMAL, "3"), (GOODS, COOKIE, "(100:60);(200:30);(400:10)")]),
+                                     (TIME_WARP, 0, "600"), (CARD, 7, "1")]),
+    102: ("str_box_basic", "shopbasic", [(CARD_RANDOM, ALL_NORMAL, "3"), (GOODS, COOKIE, "(100:60);(200:30);(400:10)"),
+                                         (CARD, 2, "1"), (CARD, 6, "1")]),
     103: ("str_box_special", "shopspecial", [(CARD_RANDOM, ALL_NORMAL_RARE, "5"), (GOODS, COOKIE, "(300:50);(600:35);(1200:15)"),
-                                             (GOODS, GEM_FREE, "20")]),
+                                             (GOODS, GEM_FREE, "20"), (CARD, 3, "2"), (CARD, 8, "1")]),
     104: ("str_box_legendary", "shoplegendary", [(CARD_RANDOM, ALL_RARE_EPIC, "5"), (CARD_RANDOM, ALL_EPIC, "1"),
-                                                 (GOODS, COOKIE, "(1000:60);(2000:30);(5000:10)"), (GOODS, TICKET, "5")]),
+                                                 (GOODS, COOKIE, "(1000:60);(2000:30);(5000:10)"), (GOODS, TICKET, "5"),
+                                                 (CARD, 4, "2"), (CARD, 5, "1"), (CARD, 1, "2")]),
     1001: ("str_box_stage", "stage", [(CARD, card_idx(1000, 1), "1"), (CARD, card_idx(1, 1), "1"), (GOODS, COOKIE, "50")]),
     1002: ("str_box_stage", "stage", [(CARD, card_idx(9999, 1), "1"), (CARD_RANDOM, STAGE_NEXT_NORMAL, "3"),
                                       (GOODS, COOKIE, "100"), (GOODS, GEM_FREE, "20")]),
     1003: ("str_box_stage", "stage", [(CARD, card_idx(2, 1), "3"), (CARD, 1, "1"), (GOODS, COOKIE, "150"), (GOODS, GEM_FREE, "30")]),
     1004: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "5"), (GOODS, COOKIE, "(200:50);(400:50)"),
-                                      (GOODS, TICKET, "3")]),
+                                      (GOODS, TICKET, "3"), (CARD, 3, "1")]),
     1005: ("str_box_stage", "stage", [(CARD, 2, "1"), (CARD_RANDOM, ALL_NORMAL_RARE, "5"), (GOODS, COOKIE, "500"), (GOODS, TICKET, "5")]),
-    1006: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "8"), (GOODS, COOKIE, "1000"), (GOODS, GEM_FREE, "50")]),
+    1006: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "8"), (CARD, 4, "1"), (GOODS, COOKIE, "1000"),
+                                      (GOODS, GEM_FREE, "50")]),
     1007: ("str_box_stage", "stage", [(CARD, 5, "1"), (CARD_RANDOM, ALL_RARE, "5"), (GOODS, COOKIE, "2000")]),
-    1008: ("str_box_stage", "stage", [(CARD_RANDOM, ALL_RARE_EPIC, "6"), (GOODS, COOKIE, "5000"), (GOODS, GEM_FREE, "100")]),
+    1008: ("str_box_stage", "stage", [(CARD_RANDOM, ALL_RARE_EPIC, "6"), (CARD, 4, "1"), (GOODS, COOKIE, "5000"),
+                                      (GOODS, GEM_FREE, "100")]),
     2001: ("str_box_milestone", "normal", [(GOODS, COOKIE, "(100:50);(200:30);(500:20)"), (CARD_RANDOM, STAGE_NOW_NORMAL, "2")]),
-    2002: ("str_box_milestone", "shopspecial", [(CARD_RANDOM, ALL_NORMAL_RARE_EPIC, "3"), (GOODS, GEM_FREE, "50")]),
+    2002: ("str_box_milestone", "shopspecial", [(CARD_RANDOM, ALL_NORMAL_RARE_EPIC, "3"), (CARD, 3, "1"), (CARD, 4, "1"),
+                                                (GOODS, GEM_FREE, "50")]),
     3001: ("str_box_quest", "normal", [(GOODS, COOKIE, "80"), (CARD_RANDOM, STAGE_NOW_NORMAL, "1")]),
     3002: ("str_box_quest", "shopbasic", [(CARD_RANDOM, ALL_NORMAL_RARE, "3"), (GOODS, COOKIE, "(200:70);(400:30)")]),
     4001: ("str_box_event", "event", [(CARD_RANDOM, STAGE_NOW_NORMAL, "3"), (GOODS, COOKIE, "(100:60);(300:30);(800:10)")]),

@@ -236,16 +236,23 @@ TEST_F(ShippedData, QuestListsUseEveryKindWithTargetsThatExist) {
         EXPECT_NE(t._dataStageQuest.GetQuestIdxInfo(2, kind, kind == 8 ? 0 : kind == 4 ? 1 : -1), nullptr);
 }
 
-TEST_F(ShippedData, OneOpenAndOneClosedEventWithEverythingTheyNeed) {
+TEST_F(ShippedData, EveryEventOpensAndClosesWithEverythingItNeeds) {
     auto& t = Tables();
-    engine::Clock::SetFixed(engine::Clock::TicksFromCivil(2026, 6, 1));
+    // The test clock of the game's own tests stands inside the winter festival.
+    engine::Clock::SetFixed(engine::Clock::TicksFromCivil(2026, 3, 4));
     const auto* running = t._dataEventPeriod.GetNowEventInfo(false);
     ASSERT_NE(running, nullptr);
-    int open = 0, closed = 0;
+    EXPECT_EQ(running->idx, 1);
+    constexpr int64_t kDay = 86400LL * engine::Clock::kTicksPerSecond;
+    int64_t lastEnd = 0;
     for (const auto& period : t._dataEventPeriod.infos.Rows()) {
         SCOPED_TRACE("event " + std::to_string(period.idx));
-        open += period.IsEvent();
-        closed += period.IsCloseEvent();
+        // Announced first, then two to three weeks, and a gap before the next one.
+        EXPECT_LT(period.pre_start, period.eStart);
+        EXPECT_GE(period.eEnd - period.eStart, 14 * kDay);
+        EXPECT_LE(period.eEnd - period.eStart, 22 * kDay);
+        EXPECT_GT(period.pre_start, lastEnd);
+        lastEnd = period.eEnd;
         const auto* stage = t._dataEventStage.GetInfo(period.idx);
         ASSERT_NE(stage, nullptr);
         ASSERT_NE(t._dataStageLayerGroup.GetInfo(stage->layer_obj_Group), nullptr);
@@ -271,8 +278,40 @@ TEST_F(ShippedData, OneOpenAndOneClosedEventWithEverythingTheyNeed) {
                     EXPECT_NE(t._dataPackageInGame.GetPackageInfo(offer), nullptr);
                 }
     }
-    EXPECT_EQ(open, 1);
-    EXPECT_EQ(closed, 1);
+    engine::Clock::SetFixed(lastEnd + kDay);
+    for (const auto& period : t._dataEventPeriod.infos.Rows()) EXPECT_TRUE(period.IsCloseEvent()) << period.idx;
+}
+
+TEST_F(ShippedData, EveryCardHasASourceAndEveryStageCanBeCleared) {
+    auto& t = Tables();
+    std::set<int> named;        // cards a reward names
+    std::set<int> drawnGrades;  // grades of floor cards a random draw can give
+    std::map<int, std::set<int>> gradesOf = {{0, {1}}, {1, {1}}, {2, {1, 2}}, {3, {1}}, {4, {2}},
+                                             {5, {3}},  {6, {1, 2}}, {7, {1, 2, 3}}, {8, {2, 3}}};
+    for (const auto& [from, r] : AllRewards()) {
+        if (r.rType == E_REWARD::CARD) named.insert(r.rIdx);
+        if (r.rType == E_REWARD::CARD_RANDOM)
+            for (int g : gradesOf[r.rIdx]) drawnGrades.insert(g);
+    }
+    for (const auto& card : t._dataCard.GetInfos().Rows()) {
+        SCOPED_TRACE("card " + std::to_string(card.idx));
+        // Random draws skip special guests: each needs a reward that names it.
+        if (card.IsSpecial())
+            EXPECT_TRUE(named.count(card.idx));
+        else
+            EXPECT_TRUE(named.count(card.idx) || drawnGrades.count(card.GetGrade()));
+    }
+    for (const auto& stage : t._dataStage.infos.Rows()) {
+        SCOPED_TRACE("stage " + std::to_string(stage.idx));
+        const auto& quests = t._dataStageQuest.GetStageQuestList(stage.idx);
+        EXPECT_LE(stage.GetQuestRequireCnt(), static_cast<int>(quests.size()));
+        const int floors = t._dataStageLayerGroup.GetInfo(stage.layer_obj_Group)->GetLayerCount();
+        for (const auto& q : quests) {
+            if (q.questIdx == 34) EXPECT_LE(q.target, floors) << "opens a floor the stage lacks";
+            if (q.questIdx == 27 || q.questIdx == 28) EXPECT_TRUE(named.count(q.target) || drawnGrades.count(
+                t._dataCard.GetInfo(q.target)->GetGrade())) << "upgrades a card nothing gives";
+        }
+    }
 }
 
 TEST_F(ShippedData, ShopOffersTutorialsAndNotifications) {

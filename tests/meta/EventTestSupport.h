@@ -30,7 +30,7 @@ using world_test::Assets;
 using world_test::Game;
 using world_test::GameOptions;
 
-// Event 2 ran in July 2024 and is over; event 1 runs on the test clock's day.
+// Event 2 ran in July 2025 and is over; event 1 runs on the test clock's day.
 constexpr int kClosedEvent = 2;
 constexpr int kRunningEvent = 1;
 
@@ -92,7 +92,7 @@ protected:
         game::UserEventStageData& e = Event();
         e.eventIdx = kClosedEvent;
         int64_t ticks = 0;
-        engine::Clock::ParseIso8601("2024-07-10T12:00:00Z", ticks);
+        engine::Clock::ParseIso8601("2025-07-10T12:00:00Z", ticks);
         e.strEventPeriod = game::UserEventStageData::FormatEventPeriod(ticks);
         e.value = engine::BigInteger(points);
         e.upgradeValue = engine::BigInteger(cookies);

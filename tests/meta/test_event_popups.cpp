@@ -58,8 +58,8 @@ TEST_F(EventTest, TheButtonFollowsTheMainStageAgainstTheEntryAndLockStages) {
 }
 
 TEST_F(EventTest, AComingEventShowsItsAnnouncementWithTheCountdownToItsStart) {
-    // Event 1 is announced from 2025-01-01 and opens on 2025-01-08 10:00.
-    Boot(5, "2025-01-08T09:00:00Z");
+    // Event 1 is announced from 2026-02-18 and opens on 2026-02-25 10:00.
+    Boot(5, "2026-02-25T09:00:00Z");
     game::EventButtonIcon* b = Button();
     ASSERT_EQ(b->eventType, E_EVENT_TYPE::PRE);
     EXPECT_EQ(TextOf(b->lbTimer_Pre).substr(0, 6), "00:59:");

@@ -222,8 +222,8 @@ TEST_F(ShopTest, TheAdBoxByVideoGrantsExactlyWhatTheGiftBoxShowsAndStartsItsCool
     ASSERT_NE(gift, nullptr);
     ASSERT_EQ(row->rewardInfos.size(), 1u);
     EXPECT_EQ(row->rewardInfos[0].GetBoxIdx(), 101);
-    // Cookies, one drawn card and a time warp: every line of box 101 has an amount.
-    EXPECT_EQ(row->rewardInfos[0].GetRewardDatas().size(), 3u);
+    // Cookies, one drawn card, a time warp and a special guest: every line of box 101 has an amount.
+    EXPECT_EQ(row->rewardInfos[0].GetRewardDatas().size(), 4u);
     EXPECT_EQ(Wallet(E_GOODS::CARD_UPGRADE), cookies + Rolled(row->rewardInfos, E_GOODS::CARD_UPGRADE));
     for (auto& r : row->rewardInfos[0].GetRewardDatas()) {
         if (r.rType == game::E_REWARD::CARD) {
@@ -310,7 +310,7 @@ TEST_F(ShopTest, AGemBoxIsConfirmedPaidAndOpenedOrRefusedWithTooFewGems) {
         EXPECT_EQ(TextOf(check->lbPrice), "100");
         EXPECT_EQ(check->spBoxIcon->spriteName(), "icon_popup_basicbox");
         EXPECT_EQ(Lines(check),
-                  (std::vector<std::string>{"x3 [" + Local("str_card_grade_normal") + "]", "~x400"}));
+                  (std::vector<std::string>{"x3 [" + Local("str_card_grade_normal") + "]", "~x400", "x1", "x1"}));
         EXPECT_EQ(Open<game::Popup_RewardGiftBox>(), nullptr);
         ASSERT_TRUE(Tap(check->btnBuy.get()));
         EXPECT_EQ(Open<game::Popup_BoxPurchaseCheck>(), nullptr);
@@ -334,9 +334,9 @@ TEST_F(ShopTest, TheContentsViewListsEveryLineAndClosesForAMissingBox) {
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(Shown(view->btnBuy));
     EXPECT_EQ(view->spBoxIcon->spriteName(), "icon_box_shoplegendary");
-    // Kinds 8 (rare or epic) and 5 (epic) of random cards, weighted cookies, fixed tickets.
+    // Kinds 8 (rare or epic) and 5 (epic) of random cards, weighted cookies, fixed tickets, guests.
     EXPECT_EQ(Lines(view), (std::vector<std::string>{"x5 []", "x1 [" + Local("str_card_grade_epic") + "]",
-                                                     "~x5000", "x5"}));
+                                                     "~x5000", "x5", "x2", "x1", "x2"}));
     view->OnClick_Buy();
     EXPECT_NE(Open<game::Popup_BoxPurchaseCheck>(), nullptr);
     view->hidePopup();

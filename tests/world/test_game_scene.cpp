@@ -123,16 +123,20 @@ TEST_F(GameSceneTest, PauseStoresTheLeaveTimeAndResumeChecksOfflineEarnings) {
 TEST_F(GameSceneTest, QuitSchedulesTheNotificationsThatFit) {
     engine::LogCapture log;
     Game g;
+    const int64_t left = game::TableManager::Instance()._dataEventPeriod.GetInfo(1)->eEnd / 10'000'000 -
+                         game::GameUtil::GetNowTimeSec();
     g.host().Quit();
-    // Event 1 ends in 2099: its two reminders lie beyond 32 bits of seconds and are left out.
     const auto* comeBack = Push(game::E_LOCALPUSH::COME_BACK);
     ASSERT_TRUE(comeBack);
     EXPECT_EQ(comeBack->delaySeconds, 86400);
     EXPECT_EQ(comeBack->channelId, "default_id");
     EXPECT_EQ(comeBack->smallIcon, "icon_small");
-    EXPECT_FALSE(Push(game::E_LOCALPUSH::EVENT_END_DAY));
-    EXPECT_FALSE(Push(game::E_LOCALPUSH::EVENT_END_MINUTE));
-    EXPECT_TRUE(log.Contains("does not fit, not scheduled"));
+    // Event 1 closes within weeks: a day and twenty minutes before its end, both reminders go out.
+    ASSERT_TRUE(Push(game::E_LOCALPUSH::EVENT_END_DAY));
+    ASSERT_TRUE(Push(game::E_LOCALPUSH::EVENT_END_MINUTE));
+    EXPECT_EQ(Push(game::E_LOCALPUSH::EVENT_END_MINUTE)->delaySeconds, left - 1200);
+    EXPECT_LT(Push(game::E_LOCALPUSH::EVENT_END_DAY)->delaySeconds, left - 1200);
+    EXPECT_FALSE(log.Contains("does not fit, not scheduled"));
     EXPECT_FALSE(Push(game::E_LOCALPUSH::ADS_BOX));
     EXPECT_FALSE(Push(game::E_LOCALPUSH::EVENT_OFFLINE_2)) << "not in the event";
     engine::Notifications::Clear();
@@ -170,7 +174,7 @@ TEST_F(GameSceneTest, TheAdBoxNotificationTakesTheSoonerBoxAndAtLeastThirtySecon
 
 TEST_F(GameSceneTest, AnEventCooldownCountsOnlyWhileTheEventOutlastsIt) {
     // One hour before event 1 ends.
-    Game g(GameOptions::At("2099-12-31T22:59:59Z"));
+    Game g(GameOptions::At("2026-03-17T22:59:59Z"));
     auto& user = game::UserData::Instance();
     user.GetEventStageData().SetEventIdx(1);
     const int64_t now = game::GameUtil::GetNowTimeSec();
@@ -257,8 +261,8 @@ TEST_F(GameSceneTest, AnEventStageIsPlayedOnItsOwnRecordAndPricedFromTheMainRow)
 }
 
 TEST_F(GameSceneTest, AClosedEventIsLeftOnlyOnceNoPopUpIsOpen) {
-    // Event 2 runs until the end of 2024-07-29.
-    Game g(GameOptions::At("2024-07-29T23:59:50Z"));
+    // Event 2 runs until the end of 2025-07-28.
+    Game g(GameOptions::At("2025-07-28T23:59:50Z"));
     g.scene()->SetGameChange(2);
     g.Advance(2.1);
     ASSERT_EQ(g.scene()->gameType, 2);

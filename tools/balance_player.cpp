@@ -1,0 +1,591 @@
+// The balance player: plays the shipped game headless as a sensible player would and reports,
+// per stage, the time it took, the taps, the gold curve, the share of automated income, the
+// floors' levels at the clear and what held it back.
+//
+//   balance_player [--hours H] [--stages N] [--away SECONDS] [--verbose]
+//
+// It only acts through what the screen shows: it taps floors whose worker waits, level-up,
+// automation, floor and slot buttons, quest rows and the buttons of the pop-up on top, and it
+// reads prices and earnings off their labels. Game state is read only to know what a player
+// sees (a ready figure, an open pop-up) and for the report.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/sprites/BoxCollider2D.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/testing/Host.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "game/data/GameManager.h"
+#include "game/data/UserData.h"
+#include "game/data/UserStageData.h"
+#include "game/data/Stage_QuestInfo.h"
+#include "game/meta/QuestItem.h"
+#include "game/ui/GamePopup.h"
+#include "game/ui/PopupBase.h"
+#include "game/ui/Popup_Tutorial.h"
+#include "game/ui/TutorialManager.h"
+#include "game/services/standins/AdPluginStandIn.h"
+#include "game/ui/BottomUI.h"
+#include "game/ui/GameUI.h"
+#include "game/world/AdPombleCookie.h"
+#include "game/world/Ads_Balloon.h"
+#include "game/world/Boot.h"
+#include "game/world/GameScene.h"
+#include "game/world/LayerLevelUpButton.h"
+#include "game/world/LayerSlotOpenPriceInfo.h"
+#include "game/world/QuestManager.h"
+#include "game/world/RailLayerEnd.h"
+#include "game/world/RailLayerStart.h"
+#include "game/world/RailManager.h"
+#include "game/world/RailObject.h"
+#include "game/world/RailOpenButton.h"
+#include "game/world/WorldEnums.h"
+
+namespace {
+
+using engine::GameObject;
+
+struct Options {
+    double hours = 9;
+    int stages = 8;
+    double away = 3600;
+    bool verbose = false;
+};
+
+// What the player earned and did on one stage.
+struct StageLog {
+    int stage = 0;
+    double start = 0, end = -1;
+    long taps = 0, fieldTaps = 0;
+    double goldStart = 0;
+    double autoGold = 0, tapGold = 0;  // counter collections, split by who collected
+    std::vector<std::pair<double, double>> goldCurve;  // (minutes into the stage, gold)
+    std::vector<int> levels;  // start, floors..., end at the clear
+    std::map<int, double> capAt;  // floor order -> stage minute it reached the cap
+    std::string heldBy;
+    std::vector<std::pair<double, std::string>> claims;
+};
+
+// A shown amount ("1.25B", "3,400": letters A, B, ... Z, AA, ... for each power of 1,000) as a
+// number; 0 when it reads no number.
+double ParseShort(const std::string& s) {
+    std::string digits, letters;
+    for (char c : s) {
+        if (((c >= '0' && c <= '9') || c == '.') && letters.empty()) digits += c;
+        else if (c >= 'A' && c <= 'Z') letters += c;
+    }
+    if (digits.empty()) return 0;
+    long step = 0;  // bijective base 26, as the labels count them
+    for (char c : letters) step = step * 26 + (c - 'A' + 1);
+    return std::atof(digits.c_str()) * std::pow(1000.0, static_cast<double>(step));
+}
+
+std::string TextOf(engine::Text* t) { return t ? t->text : std::string(); }
+
+bool Shown(GameObject* g) { return g && g->activeInHierarchy(); }
+bool Shown(engine::Button* b) { return b && b->gameObject()->activeInHierarchy() && b->IsInteractable(); }
+
+class Player {
+public:
+    explicit Player(Options o) : opt_(o) {
+        engine::testing::HostOptions h;
+        int64_t clock = 0;
+        engine::Clock::ParseIso8601("2026-03-04T10:00:00Z", clock);
+        h.clockTicks = clock;
+        h.boot = game::Boot;
+        host_.emplace(h);
+        host_->Boot();
+    }
+
+    void Run() {
+        host_->Advance(6);  // splash and loading
+        Begin();
+        const double limit = opt_.hours * 3600;
+        double lastAway = 0;
+        while (now_ < limit) {
+            Step();
+            if (Record().stage > opt_.stages || finished_) break;
+            // An hour away once the line runs by itself: what the offline pay gives back.
+            if (opt_.away > 0 && Record().stage >= 3 && now_ - lastAway > 3 * 3600 && AllAuto()) {
+                lastAway = now_;
+                MeasureAway();
+            }
+        }
+        Finish();
+        Report();
+    }
+
+private:
+    game::UserStageData& Record() const { return game::UserData::Instance().StageData(); }
+    game::RailManager* Rails() const { return game::RailManager::Current(); }
+    game::GameScene* Scene() const { return game::GameScene::Instance(); }
+
+    void Advance(double s) {
+        host_->Advance(s);
+        now_ += s;
+    }
+    void TapScreen(engine::Vec2 p) {
+        host_->TapScreen(p);
+        now_ += 2.0 / 60;
+        ++Log().taps;
+    }
+    bool TapObject(GameObject* g) {
+        if (!Shown(g)) return false;
+        auto p = host_->ScreenPointOf(g);
+        if (!p) return false;
+        TapScreen(*p);
+        return true;
+    }
+    bool TapButton(engine::Button* b) { return Shown(b) && TapObject(b->gameObject()); }
+    // A field figure: scrolled into view first, as a player drags the field.
+    bool TapField(GameObject* g) {
+        if (!Shown(g) || !Scene()) return false;
+        Scene()->MoveCamera(g->transform()->position().y, false, nullptr);
+        auto* col = g->GetComponent<engine::BoxCollider2D>();
+        if (!host_->TapWorld(col ? col->WorldCenter() : g->transform()->position())) return false;
+        now_ += 2.0 / 60;
+        ++Log().taps;
+        ++Log().fieldTaps;
+        return true;
+    }
+
+    StageLog& Log() { return logs_.back(); }
+    double Gold() const { return Record().gold.ToDouble(); }
+
+    void Begin() {
+        logs_.push_back({});
+        Log().stage = Record().stage;
+        Log().start = now_;
+        Log().goldStart = Gold();
+        lastCollected_ = Record().gold.ToDouble();
+    }
+
+    void Step() {
+        const int stage = Record().stage;
+        if (stage != Log().stage) {
+            Log().end = now_;
+            Begin();
+        }
+        SampleGold();
+        // Gold that came while the game ran on by itself: the automated counter's collections.
+        if (const double g = Gold(); g > lastGold_) Log().autoGold += g - lastGold_;
+        auto rest = [this](double seconds) {
+            lastGold_ = Gold();
+            Advance(seconds);
+        };
+        if (HandleTutorial()) {
+            rest(0.1);
+            return;
+        }
+        if (HandlePopup()) {  // its closing show runs before the next look
+            rest(0.6);
+            return;
+        }
+        bool acted = TapLine();
+        acted |= ClaimQuests();
+        acted |= Spend();
+        const bool idle = AllAuto();
+        rest(acted ? 0.1 : idle ? 2.0 : 0.25);
+    }
+
+    // ---- the tutorial: tap its focus window, else the overlay ----
+    bool HandleTutorial() {
+        auto* obj = host_->Find(game::Popup_Tutorial::kName);
+        if (!Shown(obj)) return false;
+        auto* tut = obj->GetComponent<game::Popup_Tutorial>();
+        if (!tut) return false;
+        static int lastStep = -1;
+        const int stepKey = (tut->GetNowInfo() ? tut->GetNowInfo()->tutoIdx : 0) * 100 + tut->GetStep();
+        if (opt_.verbose && stepKey != lastStep && (lastStep = stepKey) >= 0)
+            std::fprintf(stderr, "[%7.1f] tutorial %d step %d focus %d popup %d\n", now_,
+                         tut->GetNowInfo() ? tut->GetNowInfo()->tutoIdx : 0, tut->GetStep(),
+                         Shown(tut->mask.get()), Shown(tut->nodeText.get()));
+        if (opt_.verbose && ++tutorialWaits_ % 200 == 0)
+            std::fprintf(stderr, "[%7.1f] tutorial %d step %d type %d waits: block %d mask %d text %d info %d\n", now_,
+                         tut->GetNowInfo() ? tut->GetNowInfo()->tutoIdx : 0, tut->GetStep(),
+                         static_cast<int>(game::TutorialManager::Instance().GetTutorialType()), Shown(tut->block.get()),
+                         Shown(tut->mask.get()), Shown(tut->nodeText.get()), Shown(tut->objInfoPopup.get()));
+        if (Shown(tut->block.get())) return true;  // a delay step swallows taps
+        if (Shown(tut->mask.get()) && TapObject(tut->mask.get())) return true;
+        if (Shown(tut->nodeText.get()) && TapObject(tut->nodeText.get())) return true;
+        if (Shown(tut->objInfoPopup.get()) && TapObject(tut->objInfoPopup.get())) return true;
+        // An action step leaves the player to play; any other waits for its window to open.
+        if (game::TutorialManager::Instance().GetTutorialType() != game::E_TUTORIAL_TYPE::ACTION) return true;
+        // Some action steps go on only at the next start of the game: the player leaves for a
+        // while and comes back.
+        if (actionSince_ < 0 || actionKey_ != stepKey) {
+            actionSince_ = now_;
+            actionKey_ = stepKey;
+        } else if (now_ - actionSince_ > 300) {
+            actionSince_ = -1;
+            if (opt_.verbose) std::fprintf(stderr, "[%7.1f] tutorial %d waits: leaving for ten minutes\n", now_, stepKey / 100);
+            LeaveAndReturn(600);
+            return true;
+        }
+        return false;
+    }
+
+    // ---- the pop-up on top: the button a player presses to go on ----
+    bool HandlePopup() {
+        auto* gp = game::GamePopup::Instance();
+        if (!gp || !gp->IsPopup()) {
+            pressed_.clear();
+            return false;
+        }
+        auto open = gp->OpenPopups();
+        if (open.empty()) return false;
+        // The top one that shows: a queued pop-up waits hidden behind the one on screen.
+        game::PopupBase* top = nullptr;
+        for (auto it = open.rbegin(); it != open.rend() && !top; ++it)
+            if (Shown((*it)->gameObject())) top = *it;
+        if (!top) {
+            if (opt_.verbose && ++popupWaits_ % 200 == 0) {
+                std::fprintf(stderr, "[%7.1f] no pop-up shows; open:", now_);
+                for (auto* p : open) std::fprintf(stderr, " %s", p->gameObject()->name().c_str());
+                std::fprintf(stderr, "\n");
+            }
+            return true;
+        }
+        auto buttons = top->gameObject()->GetComponentsInChildren<engine::Button>();
+        // The automation pop-up of a floor whose cards fall short: each card in turn, to upgrade it.
+        if (top->gameObject()->name() == "Popup_LayerAuto") {
+            engine::Button* automate = nullptr;
+            std::vector<engine::Button*> cards;
+            for (auto* b : buttons) {
+                if (b->gameObject()->name() == "Btn_Auto") automate = b;
+                if (b->gameObject()->name().rfind("Card_Item_", 0) == 0 && Shown(b)) cards.push_back(b);
+            }
+            if (!Shown(automate) && cardTry_ < cards.size()) {
+                TapButton(cards[cardTry_++]);
+                return true;
+            }
+            cardTry_ = 0;
+        }
+        static const std::vector<std::string> kGoOn = {"Clear", "Get", "OK", "Ok", "Complete", "Upgrade", "Next",
+                                                       "Open", "Auto", "Claim", "Confirm", "Yes", "Start"};
+        static const std::vector<std::string> kLeave = {"Close", "Exit", "Cancel"};
+        // Pass 0 goes on without a video, pass 1 with one (the booster, the balloon), pass 2 leaves.
+        for (int withAds = 0; withAds < 3; ++withAds)
+        for (const auto& want : withAds == 2 ? kLeave : kGoOn)
+            for (auto* b : buttons) {
+                if (!Shown(b)) continue;
+                const std::string& n = b->gameObject()->name();
+                if (n.find(want) == std::string::npos) continue;
+                const bool ad = n.find("AD") != std::string::npos || n.find("Ad") != std::string::npos;
+                if (withAds < 2 && ad != (withAds == 1)) continue;
+                // A button that did not close its pop-up twice is not the way on.
+                if (++pressed_[{top, n}] > 4) continue;
+                if (opt_.verbose) std::fprintf(stderr, "[%7.1f] popup %s: %s\n", now_, top->gameObject()->name().c_str(), n.c_str());
+                TapButton(b);
+                // A video takes the screen until it has played and paid.
+                for (int i = 0; i < 100 && game::AdPluginStandIn::Playing(); ++i) Advance(0.25);
+                return true;
+            }
+        if (std::none_of(buttons.begin(), buttons.end(), [](engine::Button* b) { return Shown(b); })) {
+            if (opt_.verbose && ++popupWaits_ % 200 == 0)
+                std::fprintf(stderr, "[%7.1f] popup %s has nothing to press (%zu buttons)\n", now_,
+                             top->gameObject()->name().c_str(), buttons.size());
+            return true;  // still opening: nothing to press yet
+        }
+        if (opt_.verbose) {
+            std::fprintf(stderr, "[%7.1f] popup %s: back; buttons:", now_, top->gameObject()->name().c_str());
+            for (auto* b : buttons) std::fprintf(stderr, " %s%s", b->gameObject()->name().c_str(), Shown(b) ? "" : "(off)");
+            std::fprintf(stderr, "\n");
+        }
+        host_->Back();
+        now_ += 2.0 / 60;
+        return true;
+    }
+
+    // ---- the line: every figure that waits for a tap ----
+    bool TapLine() {
+        auto* rails = Rails();
+        if (!rails) return false;
+        bool acted = false;
+        auto& rec = Record();
+        if (auto* s = rails->GetLayerStart(); s && s->IsRailReady() && !rec.GetLayerAutoManager(0))
+            acted |= TapField(s->figure_Unit->gameObject());
+        for (auto* f : rails->GetRailObjectList()) {
+            if (!f->IsOpenRail() || rec.GetLayerAutoManager(f->GetLayerOrder())) continue;
+            for (int i = 0; i < f->GetOpenSlotCount() && i < static_cast<int>(f->isSlotReady.size()); ++i)
+                if (f->isSlotReady[i] && f->figure_Unit[i]) acted |= TapField(f->figure_Unit[i]->gameObject());
+        }
+        if (auto* e = rails->GetLayerEnd(); e && e->IsAlarmShown() && !rec.GetLayerAutoManager(e->GetLayerOrder())) {
+            const double before = Gold();
+            acted |= TapField(e->figure_Unit->gameObject());
+            Advance(0.05);
+            Log().tapGold += std::max(0.0, Gold() - before);
+            lastCollected_ = Gold();
+        }
+        return acted;
+    }
+
+    std::vector<int> Levels() const {
+        std::vector<int> out;
+        for (auto* b : LevelButtons()) out.push_back(Record().GetLayerLevel(b->GetLayerOrder(), false));
+        return out;
+    }
+
+    bool AllAuto() const {
+        auto* rails = Rails();
+        if (!rails) return false;
+        auto& rec = Record();
+        if (!rec.GetLayerAutoManager(0)) return false;
+        for (auto* f : rails->GetRailObjectList())
+            if (f->IsOpenRail() && !rec.GetLayerAutoManager(f->GetLayerOrder())) return false;
+        auto* e = rails->GetLayerEnd();
+        return e && rec.GetLayerAutoManager(e->GetLayerOrder());
+    }
+
+    // ---- quests: claim what is done, then the next stage ----
+    bool ClaimQuests() {
+        auto* qm = game::QuestManager::Current();
+        if (!qm) return false;
+        for (auto& ref : qm->questItems) {
+            auto* q = ref.get();
+            if (q && Shown(q->gameObject()) && q->IsComplete()) {
+                if (q->GetStageQuestInfo() && claimed_.insert(q->GetStageQuestInfo()).second) {
+                    Log().heldBy = TextOf(q->lbTitle.get());
+                    Log().claims.push_back({(now_ - Log().start) / 60, Log().heldBy});
+                    if (opt_.verbose) {
+                        auto& tm = game::TutorialManager::Instance();
+                        std::fprintf(stderr, "[%7.1f] quest done: %s (tutorials 8 %d 14 %d 9 %d playing %d)\n", now_,
+                                     Log().heldBy.c_str(), tm.IsTutorial(8), tm.IsTutorial(14), tm.IsTutorial(9),
+                                     tm.IsPalyingTutorial(-1));
+                    }
+                }
+                TapObject(q->gameObject());
+                return true;
+            }
+        }
+        // Quests on what the screen offers: the booster, the mascot, the balloon.
+        for (auto& ref : qm->questItems) {
+            auto* q = ref.get();
+            if (!q || !Shown(q->gameObject()) || q->IsComplete() || !q->GetStageQuestInfo()) continue;
+            const int kind = q->GetStageQuestInfo()->GetQuestIdx();
+            if ((kind == 33 || kind == 30) && now_ - lastBoost_ > 30) {
+                lastBoost_ = now_;
+                auto* ui = game::GameUI::Instance();
+                if (ui && ui->bottomUI && TapButton(ui->bottomUI->btnMenu[0].get())) return true;
+            }
+        }
+        for (auto* root : engine::SceneManager::AllRoots()) {
+            for (auto* c : root->GetComponentsInChildren<game::AdPombleCookie>())
+                if (TapButton(c->btnCookie.get())) return true;
+            for (auto* b : root->GetComponentsInChildren<game::Ads_Balloon>())
+                if (Shown(b->objBody.get()) && TapField(b->objBody.get())) return true;
+        }
+        if (Shown(qm->btnNextStage.get())) {
+            if (Log().levels.empty()) Log().levels = Levels();
+            if (TapButton(qm->btnNextStage.get())) return true;
+        }
+        return false;
+    }
+
+    // ---- spending: automation first, then the best payback ----
+    struct Offer {
+        double price = 0, score = 0;
+        std::function<bool()> buy;
+        std::string what;
+    };
+
+    std::vector<game::LayerLevelUpButton*> LevelButtons() const {
+        std::vector<game::LayerLevelUpButton*> out;
+        auto* rails = Rails();
+        if (!rails) return out;
+        if (auto* s = rails->GetLayerStart()) out.push_back(s->GetLayerLevelUpButton());
+        for (auto* f : rails->GetRailObjectList())
+            if (f->IsOpenRail()) out.push_back(f->GetLayerLevelUpButton());
+        if (auto* e = rails->GetLayerEnd()) out.push_back(e->GetLayerLevelUpButton());
+        out.erase(std::remove(out.begin(), out.end(), nullptr), out.end());
+        return out;
+    }
+
+    bool Spend() {
+        const double gold = Gold();
+        // An automation button that is lit: the floor's cards allow it.
+        for (auto* b : LevelButtons()) {
+            if (!Shown(b->btnAuto.get()) || !b->spAuto) continue;
+            int order = b->GetLayerOrder();
+            if (Record().GetLayerAutoManager(order)) continue;
+            if (CanAutomate(b) && TapFloorButton(b, b->btnAuto.get())) return true;
+            // Cards short of automation: look at them now and then, to upgrade what can be.
+            if (!CanAutomate(b) && now_ - lastCardLook_[order] > 120) {
+                lastCardLook_[order] = now_;
+                if (TapFloorButton(b, b->btnAuto.get())) return true;
+            }
+        }
+        std::vector<Offer> offers;
+        double midEarn = 0;
+        int mids = 0;
+        for (auto* b : LevelButtons())
+            if (b->GetLayerType() == game::E_LAYER_TYPE::SIDE) {
+                midEarn += ParseShort(TextOf(b->lbGold.get()));
+                ++mids;
+            }
+        midEarn = mids ? midEarn / mids : 1;
+        for (auto* b : LevelButtons()) {
+            if (!Shown(b->btnLevelUp.get())) continue;
+            const double price = ParseShort(TextOf(b->lbPrice.get()));
+            if (price <= 0) continue;
+            double earn = b->GetLayerType() == game::E_LAYER_TYPE::SIDE ? ParseShort(TextOf(b->lbGold.get())) : midEarn * 0.8;
+            offers.push_back({price, price / std::max(1.0, earn), [this, b] { return TapFloorButton(b, b->btnLevelUp.get()); },
+                              "level " + std::to_string(b->GetLayerOrder())});
+        }
+        if (auto* open = game::RailOpenButton::Get(); open && Shown(open->btn_RailOpen.get())) {
+            const double price = ParseShort(TextOf(open->lbGold.get()));
+            offers.push_back({price, price / std::max(1.0, midEarn) * 0.25, [this, open] { return TapButton(open->btn_RailOpen.get()); }, "floor"});
+        }
+        if (auto* rails = Rails())
+            for (auto* f : rails->GetRailObjectList()) {
+                if (!f->IsOpenRail()) continue;
+                GameObject* btn = f->GetSlotOpenBtn(false);
+                if (!Shown(btn) || btn->Children().empty()) continue;
+                const double price = f->GetSlotOpenPrice().ToDouble();
+                if (price <= 0) continue;
+                offers.push_back({price, price / std::max(1.0, ParseShort(TextOf(f->GetLayerLevelUpButton() ? f->GetLayerLevelUpButton()->lbGold.get() : nullptr))) * 0.5,
+                                  [this, btn] {
+                                      if (!TapObject(btn->GetChild(0))) return false;
+                                      Advance(0.1);
+                                      auto* bubble = game::LayerSlotOpenPriceInfo::Get();
+                                      return bubble && TapButton(bubble->button.get());
+                                  },
+                                  "slot " + std::to_string(f->GetLayerOrder())});
+            }
+        // An offer whose tap bought nothing (a cap, a missing condition) rests for a while.
+        offers.erase(std::remove_if(offers.begin(), offers.end(),
+                                    [this](const Offer& o) { return now_ < resting_[o.what]; }),
+                     offers.end());
+        if (offers.empty()) return false;
+        std::sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.score < b.score; });
+        // The best offer, if affordable; a cheaper one only when the best is far off.
+        const Offer& best = offers.front();
+        if (best.price <= gold) {
+            if (opt_.verbose) std::fprintf(stderr, "[%7.1f] buy %s for %.0f\n", now_, best.what.c_str(), best.price);
+            const bool tapped = best.buy();
+            if (Gold() >= gold) resting_[best.what] = now_ + 30;
+            return tapped;
+        }
+        return false;
+    }
+
+    // A floor's own button, with the field scrolled to that floor so nothing covers it.
+    bool TapFloorButton(game::LayerLevelUpButton* owner, engine::Button* b) {
+        if (Scene()) Scene()->MoveCamera_TargetLayer(owner->GetLayerOrder(), false, nullptr);
+        return TapButton(b);
+    }
+
+    // The button's icon is lit once the floor's cards allow automation.
+    bool CanAutomate(game::LayerLevelUpButton* b) const {
+        auto name = host_->SpriteName(b->spAuto->gameObject()->Path());
+        return name && *name == "icon_auto_xs";
+    }
+
+    void SampleGold() {
+        if (now_ - lastSample_ < 30) return;
+        lastSample_ = now_;
+        Log().goldCurve.push_back({(now_ - Log().start) / 60, Gold()});
+        for (auto* b : LevelButtons()) {
+            const int order = b->GetLayerOrder();
+            if (Log().capAt.count(order)) continue;
+            if (!Shown(b->btnLevelUp.get()) || ParseShort(TextOf(b->lbPrice.get())) <= 0)
+                if (TextOf(b->lbLevel.get()).find("100") != std::string::npos)
+                    Log().capAt[order] = (now_ - Log().start) / 60;
+        }
+    }
+
+    // Quits, lets the wall clock run and starts the game again; the offline pay is collected.
+    void LeaveAndReturn(double seconds) {
+        host_->Quit();
+        host_->WaitWall(seconds);
+        host_->Boot();
+        Advance(6);  // splash and loading
+        for (int i = 0; i < 20 && HandlePopup(); ++i) Advance(0.6);
+    }
+
+    void MeasureAway() {
+        const double before = Gold();
+        LeaveAndReturn(opt_.away);
+        awayPay_.push_back({Record().stage, Gold() - before});
+    }
+
+    void Finish() {
+        if (Log().end < 0) Log().end = now_;
+        finished_ = true;
+    }
+
+    void Report() {
+        std::printf("stage  minutes  taps/min  idle%%  levels at clear\n");
+        double total = 0;
+        for (auto& l : logs_) {
+            const double min = (l.end - l.start) / 60;
+            total += min;
+            const double inc = l.autoGold + l.tapGold;
+            std::printf("%5d  %7.1f  %8.1f  %5.0f  ", l.stage, min, min > 0 ? l.taps / min : 0,
+                        inc > 0 ? 100 * l.autoGold / inc : 0);
+            for (int v : l.levels) std::printf("%d ", v);
+            std::printf(" | held by: %s", l.heldBy.c_str());
+            std::printf("\n");
+            if (opt_.verbose) {
+                for (auto& [m, q] : l.claims) std::printf("        %6.1f %s\n", m, q.c_str());
+                std::printf("        gold:");
+                for (auto& [m, g] : l.goldCurve) std::printf(" %.0f:%.3g", m, g);
+                std::printf("\n        capped:");
+                for (auto& [o, m] : l.capAt) std::printf(" floor %d at %.1f", o, m);
+                std::printf("\n");
+            }
+        }
+        std::printf("total %.1f min\n", total);
+        for (auto& [stage, pay] : awayPay_) std::printf("an hour away at stage %d paid %.3g\n", stage, pay);
+    }
+
+    Options opt_;
+    std::optional<engine::testing::Host> host_;
+    std::vector<StageLog> logs_;
+    std::vector<std::pair<int, double>> awayPay_;
+    std::set<const void*> claimed_;
+    std::map<std::pair<const void*, std::string>, int> pressed_;
+    double lastBoost_ = -1e9;
+    long tutorialWaits_ = 0, popupWaits_ = 0;
+    size_t cardTry_ = 0;
+    double actionSince_ = -1;
+    int actionKey_ = 0;
+    std::map<int, double> lastCardLook_;
+    std::map<std::string, double> resting_;
+    double now_ = 0, lastSample_ = -1e9, lastCollected_ = 0, lastGold_ = 0;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--hours" && i + 1 < argc) o.hours = std::atof(argv[++i]);
+        else if (a == "--stages" && i + 1 < argc) o.stages = std::atoi(argv[++i]);
+        else if (a == "--away" && i + 1 < argc) o.away = std::atof(argv[++i]);
+        else if (a == "--verbose") o.verbose = true;
+        else {
+            std::fprintf(stderr, "usage: balance_player [--hours H] [--stages N] [--away SECONDS] [--verbose]\n");
+            return 2;
+        }
+    }
+    if (!o.verbose) engine::Log::SetEnabled(false);
+    Player(o).Run();
+    return 0;
+}
