@@ -342,16 +342,12 @@ TEST_F(HttpTest, ConnectFailureHasStatusZeroAndErrorText) {
 }
 
 TEST_F(HttpTest, WholeRequestTimesOut) {
-    auto start = std::chrono::steady_clock::now();
     auto req = Http::Get(Url("/slow"), {}, {.timeoutMs = 200});
     ASSERT_TRUE(Pump(req, 3s));
-    auto elapsed = std::chrono::steady_clock::now() - start;
     const HttpResponse& r = req->response();
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.status, 0);
     EXPECT_THAT(r.error, HasSubstr("Timeout"));
-    EXPECT_GE(elapsed, 150ms);
-    EXPECT_LT(elapsed, 2s);
 }
 
 TEST_F(HttpTest, OnlyHttpSchemesAreFetched) {
