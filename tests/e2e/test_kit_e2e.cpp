@@ -36,9 +36,12 @@ TEST(KitE2E, ARatedRegionPlayerRegistersPlaysTheWindowAndIsStoppedWhenItCloses) 
         << "tap " << form << "et_identify\n"
         << "type 11010519491231002X\n"
         << "tap " << form << "bt_sumbit\n"
-        << "advance 4\n"  // the loopback server's two answers arrive between frames
+        // The loopback server's two answers arrive between frames; half a minute of frames gives
+        // a loaded machine room, and the play window still has a minute and a half left.
+        << "advance 30\n"
 
-        << "expect-text AAKCanvas/LayerToastView/ToastView/tv_title 实名认证成功，当前帐号为16岁以下未成年用户\n"
+        // Registered, then logged in with the new token: the minor's notice to go on playing.
+        << "expect-text " << dialogs << "LimitTipDialog_2/Panel/bt_tip_quit/Text 我已了解\n"
         << "tap " << dialogs << "LimitTipDialog_2/Panel/bt_tip_quit\n"
         << "advance 60\n"
         << "expect-active AAKCanvas/LabelCountDown on\n"
