@@ -1,6 +1,6 @@
 # Writes the shipped data set: assets/Data/*.json, Data/Layer_Balance/*.json,
 # Data/Localization.json and ColorData/ColorData.json. Every cell is a text.
-import json, os, sys
+import calendar, datetime, json, os, sys
 from curves import *
 from loc_general import GENERAL
 
@@ -221,7 +221,6 @@ for order, pa, pr, op, bt, auto in [(1, 1, 1, 0, 103, "(10:1);(30:2);(60:4)"), (
 for order, pa, pr, op, auto in [(1, 1, 1, 0, "(20:1);(40:2)"), (2, 2, 3, 500, "(20:2);(40:3)")]:
     lva.append({"game_type": 2, "layer_order": order, "lv_price_add": pa, "lv_profit_add": pr, "layer_open_price": op,
                 "balance_type": 203, "slot_1": 200, "slot_2": 2000, "slot_3": 0, "slot_add": 1, "auto_lv": auto})
-write("LayerValueAdd", lva)
 
 # ---------------------------------------------------------------- quests
 ACC = {1, 2, 3, 4, 5, 6, 7, 8, 34, 10, 12, 14, 16, 17, 19, 21, 23, 25, 27}
@@ -389,12 +388,58 @@ write("Stage", stage_rows)
 # ---------------------------------------------------------------- events
 # Each festival runs three weeks after a week of announcement, so players meet the opening, the
 # closing, the exchange of leftover cookies and a stale record when the next one starts.
-write("Event_Period", [
+FESTIVAL_PERIODS = [
     {"game_type": 2, "pre_period_start": "2025-07-01", "period_start": "2025-07-08-10-00-00", "period_end": "2025-07-28-23-59-59"},
     {"game_type": 1, "pre_period_start": "2026-02-18", "period_start": "2026-02-25-10-00-00", "period_end": "2026-03-17-23-59-59"},
-])
+]
 text("str_eventname_1", "Winter Festival", "겨울 축제", "ウィンターフェスティバル")
 text("str_eventname_2", "Summer Festival", "여름 축제", "サマーフェスティバル")
+
+# After them one festival a month through 2030, each a rerun of the winter (October to March) or
+# the summer festival under an event number of its own: the calendar, the stage row, the saved
+# record and the pass are all keyed by that number, so a rerun cannot reuse its original's.
+# Each opens between the 2nd and the 6th, runs 14 to 21 days and closes at least six days before
+# the month ends, which leaves its successor a week of announcement after it.
+RERUN_NAMES = {  # month the rerun opens in: its name
+    1: ("New Year Festival", "새해 축제", "ニューイヤーフェスティバル"),
+    2: ("Snow Festival", "눈 축제", "スノーフェスティバル"),
+    3: ("Last Snow Festival", "마지막 눈 축제", "なごり雪フェスティバル"),
+    4: ("Cherry Blossom Festival", "벚꽃 축제", "桜フェスティバル"),
+    5: ("Picnic Festival", "피크닉 축제", "ピクニックフェスティバル"),
+    6: ("Midsummer Festival", "한여름 축제", "ミッドサマーフェスティバル"),
+    7: ("Beach Festival", "해변 축제", "ビーチフェスティバル"),
+    8: ("Fireworks Festival", "불꽃 축제", "花火フェスティバル"),
+    9: ("Late Summer Festival", "늦여름 축제", "晩夏フェスティバル"),
+    10: ("Harvest Moon Festival", "수확의 달 축제", "ハーベストムーンフェスティバル"),
+    11: ("Maple Festival", "단풍 축제", "もみじフェスティバル"),
+    12: ("Winter Lights Festival", "겨울 빛 축제", "ウィンターライトフェスティバル"),
+}
+
+def rerun_calendar(first=3, since=(2026, 4), until=(2030, 12)):
+    """(event number, original festival, period row) of every rerun."""
+    out = []
+    n, (y, m) = first, since
+    while (y, m) <= until:
+        start = 2 + n * 3 % 5
+        days = min(14 + n * 5 % 8, calendar.monthrange(y, m)[1] - 6 - start)
+        opens = datetime.datetime(y, m, start, 10)
+        closes = datetime.datetime(y, m, start + days, 23, 59, 59)
+        out.append((n, 1 if m >= 10 or m <= 3 else 2, {
+            "game_type": n, "pre_period_start": (opens - datetime.timedelta(days=7)).strftime("%Y-%m-%d"),
+            "period_start": opens.strftime("%Y-%m-%d-%H-%M-%S"), "period_end": closes.strftime("%Y-%m-%d-%H-%M-%S")}))
+        en, ko, ja = RERUN_NAMES[m]
+        text(f"str_eventname_{n}", f"{en} {y}", f"{ko} {y}", f"{ja}{y}")
+        n, (y, m) = n + 1, (y + m // 12, m % 12 + 1)
+    return out
+
+RERUNS = rerun_calendar()
+write("Event_Period", FESTIVAL_PERIODS + [row for n, orig, row in RERUNS])
+
+def with_reruns(rows, key):
+    """The rows followed by each rerun's copy of its festival's rows, under the rerun's number."""
+    return rows + [dict(r, **{key: n}) for n, orig, _ in RERUNS for r in rows if r[key] == orig]
+
+write("LayerValueAdd", with_reruns(lva, "game_type"))
 
 # The reward pop-ups.
 text("str_popup_reward_title", "Rewards", "보상", "報酬")
@@ -404,7 +449,7 @@ text("str_popup_giftbox_next", "Next Box", "다음 상자", "次の箱")
 text("str_popup_cardupgrade_upgrade", "Upgrade", "강화", "強化")
 text("str_popup_cardupgrade_max", "Max Level", "최대 레벨", "最大レベル")
 text("str_popup_cardupgrade_collect", "Get Cards", "카드 얻기", "カード入手")
-write("Event_Stage", [
+write("Event_Stage", with_reruns([
     {"game_type": 1, "layer_item_group": 11, "layer_obj_group": 11, "reward_group": 1, "bg_start": "bg_start_season_01",
      "bg_layer": "bg_tile_season_01", "start_layer_gold": 10, "rail_speed": "0.4", "bg_color1": "7FC8F8",
      "bg_color2": "1D3B5A", "bg_color3": "2E5E8C", "landmark_idx": 101, "bgm": "bgm_season_01",
@@ -415,7 +460,7 @@ write("Event_Stage", [
      "bg_color2": "6B3A1F", "bg_color3": "A0592B", "landmark_idx": 201, "bgm": "bgm_season_02",
      "start_balance_type": 201, "end_balance_type": 202, "start_auto_lv": "(20:1);(40:2)",
      "end_auto_lv": "(20:1);(40:2)", "special_pack_1": "-1", "special_pack_2": "-1"},
-])
+], "game_type"))
 EVENT_QUESTS = {
     1: [(9, 0, 20, R(GOODS, COOKIE, 60)), (34, 2, 1, R(GOODS, GEM_FREE, 10)), (2, 1, 20, R(GOODS, COOKIE, 100)),
         (8, 0, 1, R(CARD_RANDOM, STAGE_NOW_NORMAL, 2)), (34, 3, 1, R(GOODS, GEM_FREE, 15)), (12, -1, 100000, R(BOX, 4001, 1)),
@@ -429,7 +474,7 @@ for ev, quests in EVENT_QUESTS.items():
     for kind, target, goal, (rt, ri, rv) in quests:
         eq_rows.append({"game_type": ev, "quest_num": kind, "target": target, "value": goal,
                         "reward_type": rt, "reward_idx": ri, "reward_value": rv})
-write("Event_Quest", eq_rows)
+write("Event_Quest", with_reruns(eq_rows, "game_type"))
 er_rows = []
 PASS_1 = [(500, R(GOODS, COOKIE, 50), R(GOODS, GEM_FREE, 20)), (3000, R(GOODS, GEM_FREE, 10), R(CARD, 1103, 1)),
           (15000, R(GOODS, COOKIE, 100), R(BOX, 4002, 1)), (60000, R(CARD_RANDOM, STAGE_NOW_NORMAL, 2), R(GOODS, GEM_FREE, 50)),
@@ -443,7 +488,7 @@ for ev, steps in ((1, PASS_1), (2, PASS_2)):
     for value, (nt, ni, nv), (pt, pi, pv) in steps:
         er_rows.append({"idx": ev, "value": value, "n_reward_type": nt, "n_reward_idx": ni, "n_reward_value": nv,
                         "p_reward_type": pt, "p_reward_idx": pi, "p_reward_value": pv})
-write("Event_Reward", er_rows)
+write("Event_Reward", with_reruns(er_rows, "idx"))
 
 # ---------------------------------------------------------------- cards: upgrades, abilities
 UPGRADE = {  # grade: (copies per level-up, cookie price, bonus, mascot cookies) for levels 0..10

@@ -257,8 +257,8 @@ TEST_F(ShippedData, EveryEventOpensAndClosesWithEverythingItNeeds) {
         ASSERT_NE(stage, nullptr);
         ASSERT_NE(t._dataStageLayerGroup.GetInfo(stage->layer_obj_Group), nullptr);
         ASSERT_NE(t._dataStageItemGroup.GetInfo(stage->layer_item_Group), nullptr);
+        // A rerun shows its festival's landmark.
         EXPECT_NE(t._dataLandmark.GetInfo(stage->landmark_idx), nullptr);
-        EXPECT_EQ(t._dataEventStage.FindLandmark(stage->landmark_idx), period.idx);
         EXPECT_FALSE(stage->start_auto_lv.empty());
         EXPECT_FALSE(stage->end_auto_lv.empty());
         std::vector<int> balances = {stage->start_balance_type, stage->end_balance_type};
@@ -278,8 +278,12 @@ TEST_F(ShippedData, EveryEventOpensAndClosesWithEverythingItNeeds) {
                     EXPECT_NE(t._dataPackageInGame.GetPackageInfo(offer), nullptr);
                 }
     }
+    // One festival after another into the last month of 2030, every one of them closing.
+    EXPECT_GE(t._dataEventPeriod.infos.Count(), 50u);
+    EXPECT_GE(lastEnd, engine::Clock::TicksFromCivil(2030, 12, 1));
     engine::Clock::SetFixed(lastEnd + kDay);
     for (const auto& period : t._dataEventPeriod.infos.Rows()) EXPECT_TRUE(period.IsCloseEvent()) << period.idx;
+    EXPECT_EQ(t._dataEventPeriod.GetNextEventInfo(), nullptr);
 }
 
 TEST_F(ShippedData, EveryCardHasASourceAndEveryStageCanBeCleared) {
