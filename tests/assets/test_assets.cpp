@@ -181,6 +181,9 @@ void AddDataNames(Names& names) {
         for (const auto& row : t._dataEventStage.infos.Rows()) {
             Add(names, GameResources::Atlas_Room_BackGround, row.GetBG_Layer(), from);
             Add(names, GameResources::Atlas_Room_BackGround, row.GetBG_Start(), from);
+            // The event pop-up's banner lives outside the atlases.
+            const engine::Sprite banner = GameResources::GetEventBanner(row.idx);
+            names[{banner.atlas, banner.name}].sources.insert(from);
         }
         for (auto& [type2, rows] : t._dataShop.infos)
             for (const auto& row : rows) {
