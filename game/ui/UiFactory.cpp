@@ -11,6 +11,21 @@
 #include "game/data/GameResources.h"
 
 namespace game {
+namespace {
+
+// Framed pictures that stretch by their slice borders. The neutral ones are near white, so the
+// panel's colour tints them (its outline comes out a darker shade of the same colour).
+const std::string kPopupFrame = "panel_popup";
+const std::string kPlainPanel = "panel_plain";
+const std::string kButtonFace = "panel_button";
+const std::string kButtonFacePressed = "panel_button_pressed";
+
+void Frame(engine::Image* img, const std::string& sprite) {
+    img->SetSprite(GameResources::Atlas_GameUI, sprite);
+    img->type = engine::ImageType::Sliced;
+}
+
+}  // namespace
 
 engine::GameObject* UiFactory::Rect(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                     engine::Vec2 size) {
@@ -39,6 +54,13 @@ engine::Image* UiFactory::Panel(const std::string& name, engine::GameObject* par
                                 engine::Vec2 size, engine::Color color) {
     auto* img = Rect(name, parent, pos, size)->AddComponent<engine::Image>();
     img->color = color;
+    if (color == kWindowColor) {
+        // The pop-up frame carries its own paper and border colours.
+        Frame(img, kPopupFrame);
+        img->color = engine::Color::white();
+    } else {
+        Frame(img, kPlainPanel);
+    }
     return img;
 }
 
@@ -64,7 +86,10 @@ engine::Text* UiFactory::Label(const std::string& name, engine::GameObject* pare
 engine::Button* UiFactory::Button(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                   engine::Vec2 size, engine::Color color) {
     auto* img = Panel(name, parent, pos, size, color);
-    return img->gameObject()->AddComponent<engine::Button>();
+    Frame(img, kButtonFace);
+    auto* button = img->gameObject()->AddComponent<engine::Button>();
+    button->pressedLook = {img->sprite(), engine::Sprites::Get(GameResources::Atlas_GameUI, kButtonFacePressed)};
+    return button;
 }
 
 engine::Slider* UiFactory::Gauge(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
@@ -75,6 +100,7 @@ engine::Slider* UiFactory::Gauge(const std::string& name, engine::GameObject* pa
     auto* fill = Stretch("Fill", area);
     auto* img = fill->AddComponent<engine::Image>();
     img->color = fillColor;
+    Frame(img, kPlainPanel);
     img->raycastTarget = false;
     auto* slider = back->gameObject()->AddComponent<engine::Slider>();
     slider->SetFillRect(fill->rectTransform());
