@@ -1,5 +1,6 @@
 #include "game/ui/UiFactory.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/sprites/Camera.h"
 #include "engine/widgets/Button.h"
@@ -114,6 +115,29 @@ engine::Button* UiFactory::TextButton(const std::string& name, engine::GameObjec
     auto* b = Button(name, parent, pos, size, color);
     Label("Text", b->gameObject(), {0, 0}, size, fontSize);
     return b;
+}
+
+engine::SkeletonGraphic* UiFactory::Figure(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                           engine::Vec2 size) {
+    // The origin at the feet, where the motions squash and sway about.
+    auto* root = Rect(name, parent, {pos.x, pos.y - size.y / 2}, size);
+    root->rectTransform()->SetPivot({0.5f, 0});
+    auto* body = Rect("Body", root, {0, 0}, size)->AddComponent<engine::Image>();
+    body->preserveAspect = true;
+    body->raycastTarget = false;
+    body->SetEnabled(false);  // no picture until a skin is set
+    return root->AddComponent<engine::SkeletonGraphic>();
+}
+
+void UiFactory::SetFigureSkin(engine::SkeletonGraphic* figure, const std::string& atlas, const std::string& skin) {
+    if (!figure) return;
+    figure->skeleton()->SetSkin(skin);
+    if (auto* body = figure->gameObject()->Find("Body"))
+        if (auto* img = body->GetComponent<engine::Image>()) {
+            img->SetSprite(atlas, skin);
+            img->color = figure->color;
+            img->SetEnabled(true);
+        }
 }
 
 engine::Canvas* UiFactory::CameraCanvas(engine::GameObject* obj, const std::string& sortingLayer, int order) {

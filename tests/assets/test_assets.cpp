@@ -47,6 +47,7 @@ const std::regex kSoundLiteral("(bgm|sfx|ui)_[a-z0-9_]*[a-z0-9]");
 struct Wanted {
     std::set<std::string> sources;  // where it was found, for the failure message
     float w = 0, h = 0;             // largest size shown, in design pixels
+    bool sliced = false;            // shown as a 9-slice frame
 };
 using Names = std::map<std::pair<std::string, std::string>, Wanted>;  // (atlas, name); atlas "" any
 
@@ -204,6 +205,7 @@ void AddShown(Names& names, const std::string& from) {
         float sw = (it.corners[3] - it.corners[0]).Length(), sh = (it.corners[1] - it.corners[0]).Length();
         w.w = std::max(w.w, sw);
         w.h = std::max(w.h, sh);
+        if (it.imageType == engine::ImageType::Sliced) w.sliced = true;
     }
 }
 
@@ -281,6 +283,20 @@ TEST(Assets, EverySpriteNameTheGameCanAskForHasAPicture) {
                 report += "  " + (key.first.empty() ? "" : key.first + "/") + key.second + " (" +
                           *w.sources.begin() + ")\n";
         }
+    // A frame that stretches without its borders smears its corners across the pop-up.
+    std::string unsliced;
+    for (auto& [key, w] : names)
+        if (w.sliced && !key.first.empty() && HasPicture(key.first, key.second) &&
+            !engine::Sprites::Get(key.first, key.second).hasBorder())
+            unsliced += "  " + key.first + "/" + key.second + " (" + *w.sources.begin() + ")\n";
+    EXPECT_EQ(unsliced, "") << "sliced pictures without slice borders (<name>.slice.json):\n" << unsliced;
+    for (auto& e : fs::recursive_directory_iterator(MF_ASSETS_DIR)) {
+        const std::string file = e.path().filename().string();
+        const size_t at = file.find(".slice.json");
+        if (at == std::string::npos) continue;
+        const std::string stem = (e.path().parent_path() / file.substr(0, at)).string();
+        EXPECT_TRUE(fs::exists(stem + "@2x.png") || fs::exists(stem + ".png")) << e.path() << " has no picture";
+    }
     RecordProperty("sprite_names", static_cast<int>(names.size()));
     RecordProperty("sprites_without_picture", missing);
     EXPECT_EQ(missing, 0) << "of " << names.size() << " names, without a picture:\n" << report;
