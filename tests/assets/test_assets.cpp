@@ -123,6 +123,14 @@ void Add(Names& names, const std::string& atlas, const std::string& name, const 
     names[{atlas.rfind("Atlas/", 0) == 0 ? atlas : "Atlas/" + atlas, name}].sources.insert(from);
 }
 
+void AddSized(Names& names, const std::string& atlas, const std::string& name, engine::Vec2 size,
+              const std::string& from) {
+    Add(names, atlas, name, from);
+    auto& w = names[{"Atlas/" + atlas, name}];
+    w.w = std::max(w.w, size.x);
+    w.h = std::max(w.h, size.y);
+}
+
 // Names the shipped tables produce, through the functions the screens call, on a normal and an
 // event stage.
 void AddDataNames(Names& names) {
@@ -169,7 +177,15 @@ void AddDataNames(Names& names) {
         for (const auto& row : t._dataLayerObject.infos.Rows()) {
             Add(names, GameResources::Atlas_GameUI, row.GetIconPath(), from);
             Add(names, GameResources::Atlas_Room_Basic, row.GetAni_SlotSkin(), from);
+            // Each floor kind's room and sign, at the size its template shows them.
+            if (row.GetIdx() == 1000 || row.GetIdx() == 9999) continue;
+            const std::string n = std::to_string(row.GetIdx());
+            AddSized(names, GameResources::Atlas_Room_Basic, "room_" + n, {630, 310}, from);
+            AddSized(names, GameResources::Atlas_Room_Basic, "sign_" + n, {160, 40}, from);
         }
+        for (const char* box : {"icon_box_normal", "icon_box_shopbasic", "icon_box_shopspecial", "icon_box_shoplegendary"})
+            for (bool upgrade : {false, true})
+                Add(names, GameResources::Atlas_GameUI, GameManager::SetQuestIconStr(box, upgrade), from);
         for (const auto& row : t._dataQuest.infos.Rows())
             for (int target = -1; target <= 8; ++target)
                 Add(names, GameResources::Atlas_GameUI, GameManager::GetQuestIcon(&row, target), from);
