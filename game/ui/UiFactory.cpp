@@ -89,6 +89,8 @@ engine::Button* UiFactory::Button(const std::string& name, engine::GameObject* p
     auto* img = Panel(name, parent, pos, size, color);
     Frame(img, kButtonFace);
     auto* button = img->gameObject()->AddComponent<engine::Button>();
+    // Greyed but not see-through: over the pop-up's paper a faded button takes its label with it.
+    button->colors.disabledColor = engine::Color{0.72f, 0.72f, 0.72f, 1};
     button->pressedLook = {img->sprite(), engine::Sprites::Get(GameResources::Atlas_GameUI, kButtonFacePressed)};
     return button;
 }

@@ -53,7 +53,7 @@ using Names = std::map<std::pair<std::string, std::string>, Wanted>;  // (atlas,
 
 // Lines near a literal that make it a picture's name: a sprite is set or named there.
 const std::regex kSpriteContext(
-    "Sprite|sprite|Icon\\(|Seasonal\\(|Box\\(|Figure\\(|Atlas_|SetSkin|names|Names|arrSp|return \"");
+    "Sprite|sprite|Icon\\(|Seasonal\\(|Box\\(|Figure\\(|Atlas_|SetSkin|names|Names|arrSp|return \"|bg = \"");
 
 // Literal names of a family in a source text, with their line numbers. With a context, only
 // those on a line whose three lines up to it match it.
@@ -207,6 +207,9 @@ void AddDataNames(Names& names) {
         for (const auto& row : t._dataLandmark.GetInfos())
             Add(names, GameResources::Atlas_GameUI, GameManager::GetLandmarkIcon(row.GetIdx()), from);
         Add(names, GameResources::Atlas_RailsItem, game::Terrace::ExitIconName(), from);
+        // A card cell's stand-in before its card is known, in both atlases it is looked up in.
+        Add(names, GameResources::Atlas_GameUI, "card", from);
+        Add(names, GameResources::Atlas_Card, "card", from);
     }
     game::GameTypeProvider::ClearSource();
 }
