@@ -91,7 +91,8 @@ engine::Button* UiFactory::Button(const std::string& name, engine::GameObject* p
     auto* button = img->gameObject()->AddComponent<engine::Button>();
     // Greyed but not see-through: over the pop-up's paper a faded button takes its label with it.
     button->colors.disabledColor = engine::Color{0.72f, 0.72f, 0.72f, 1};
-    button->pressedLook = {img->sprite(), engine::Sprites::Get(GameResources::Atlas_GameUI, kButtonFacePressed)};
+    button->pressedLook = {img->sprite(),
+                           engine::Sprites::Get(GameResources::Atlas_GameUI, kButtonFacePressed)};
     return button;
 }
 
@@ -119,8 +120,8 @@ engine::Button* UiFactory::TextButton(const std::string& name, engine::GameObjec
     return b;
 }
 
-engine::SkeletonGraphic* UiFactory::Figure(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
-                                           engine::Vec2 size) {
+engine::SkeletonGraphic* UiFactory::Figure(const std::string& name, engine::GameObject* parent,
+                                           engine::Vec2 pos, engine::Vec2 size) {
     // The origin at the feet, where the motions squash and sway about.
     auto* root = Rect(name, parent, {pos.x, pos.y - size.y / 2}, size);
     root->rectTransform()->SetPivot({0.5f, 0});
@@ -131,7 +132,8 @@ engine::SkeletonGraphic* UiFactory::Figure(const std::string& name, engine::Game
     return root->AddComponent<engine::SkeletonGraphic>();
 }
 
-void UiFactory::SetFigureSkin(engine::SkeletonGraphic* figure, const std::string& atlas, const std::string& skin) {
+void UiFactory::SetFigureSkin(engine::SkeletonGraphic* figure, const std::string& atlas,
+                              const std::string& skin) {
     if (!figure) return;
     figure->skeleton()->SetSkin(skin);
     if (auto* body = figure->gameObject()->Find("Body"))

@@ -183,7 +183,8 @@ void AddDataNames(Names& names) {
             AddSized(names, GameResources::Atlas_Room_Basic, "room_" + n, {630, 310}, from);
             AddSized(names, GameResources::Atlas_Room_Basic, "sign_" + n, {160, 40}, from);
         }
-        for (const char* box : {"icon_box_normal", "icon_box_shopbasic", "icon_box_shopspecial", "icon_box_shoplegendary"})
+        for (const char* box :
+             {"icon_box_normal", "icon_box_shopbasic", "icon_box_shopspecial", "icon_box_shoplegendary"})
             for (bool upgrade : {false, true})
                 Add(names, GameResources::Atlas_GameUI, GameManager::SetQuestIconStr(box, upgrade), from);
         for (const auto& row : t._dataQuest.infos.Rows())
@@ -314,7 +315,8 @@ TEST(Assets, EverySpriteNameTheGameCanAskForHasAPicture) {
         const size_t at = file.find(".slice.json");
         if (at == std::string::npos) continue;
         const std::string stem = (e.path().parent_path() / file.substr(0, at)).string();
-        EXPECT_TRUE(fs::exists(stem + "@2x.png") || fs::exists(stem + ".png")) << e.path() << " has no picture";
+        EXPECT_TRUE(fs::exists(stem + "@2x.png") || fs::exists(stem + ".png"))
+            << e.path() << " has no picture";
     }
     RecordProperty("sprite_names", static_cast<int>(names.size()));
     RecordProperty("sprites_without_picture", missing);

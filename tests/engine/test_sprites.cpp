@@ -1,6 +1,6 @@
-#include <array>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -143,8 +143,8 @@ TEST_F(SpriteAssetsTest, SliceBordersComeFromTheSideFileAndADamagedOneGivesNone)
         const char* name;
         const char* text;
     } damaged[] = {
-        {"short", R"({"border": [10, 12, 14]})"}, {"negative", R"({"border": [10, -1, 14, 16]})"},
-        {"words", R"({"border": ["a", 1, 1, 1]})"}, {"torn", R"({"border": [10, 12)"},
+        {"short", R"({"border": [10, 12, 14]})"},    {"negative", R"({"border": [10, -1, 14, 16]})"},
+        {"words", R"({"border": ["a", 1, 1, 1]})"},  {"torn", R"({"border": [10, 12)"},
         {"huge", R"({"border": [1e300, 1, 1, 1]})"},
     };
     for (auto& c : damaged) side(std::string("UI/") + c.name, c.text);
