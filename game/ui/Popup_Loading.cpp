@@ -53,7 +53,9 @@ void Popup_Loading::ShowPopup_Loading(int eventIdx) {
         GameUtil::StartSkeletonAnimation(skeleton, 1, name, true);
         if (auto tmpl = GameResources::GetEffectObject(std::to_string(landmark) + "_Landmark_eff")) {
             if (auto* eff = tmpl->Instantiate(skeleton->gameObject())) {
-                eff->transform()->SetLocalPosition({0, 0, 0});
+                // On the figure's middle; its origin is at its feet.
+                const float middle = skeleton->gameObject()->rectTransform()->size().y / 2;
+                eff->transform()->SetLocalPosition({0, middle, 0});
                 eff->transform()->SetLocalScale({100, 100, 100});
                 objLandmarkEff = eff;
             }
