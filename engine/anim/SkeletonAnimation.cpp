@@ -6,6 +6,7 @@
 #include "engine/anim/FigureMotion.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/widgets/Graphic.h"
 
 namespace engine {
 
@@ -40,15 +41,25 @@ void SkeletonComponent::MovePicture() {
         baseScale_ = t->localScale();
         baseAngle_ = t->localRotation();
     }
+    // The lowest track playing moves it: the UI's figures dance on track 1.
     FigurePose pose;
-    if (const TrackEntry* e = state_.GetCurrent(0); e && e->duration() > 0)
-        pose = FigureMotion::At(e->animationName, e->trackTime, e->duration());
+    for (int i = 0; i < state_.trackCount(); ++i)
+        if (const TrackEntry* e = state_.GetCurrent(i); e && e->duration() > 0) {
+            pose = FigureMotion::At(e->animationName, e->trackTime, e->duration());
+            break;
+        }
     // The picture stands on its feet: its centre is half its height above them.
     const float height = std::max(0.01f, 2 * std::fabs(baseTranslation_.y));
     t->SetLocalPosition({baseTranslation_.x + pose.offset.x * height,
                          baseTranslation_.y * pose.scale.y + pose.offset.y * height, baseTranslation_.z});
     t->SetLocalScale({baseScale_.x * pose.scale.x, baseScale_.y * pose.scale.y, baseScale_.z});
     t->SetLocalRotation(baseAngle_ + pose.angle);
+}
+
+void SkeletonGraphic::Update() {
+    SkeletonComponent::Update();
+    if (GameObject* body = gameObject()->Find("Body"))
+        if (auto* g = body->GetComponent<Graphic>()) g->color = color;
 }
 
 }  // namespace engine

@@ -38,7 +38,8 @@ public:
     void Update() override;
 
 protected:
-    // The motion of the current animation on the figure's picture (a child named "Body").
+    // The motion of the current animation on the figure's picture (a child named "Body", its
+    // centre half its height above this object's origin, the figure's feet).
     void MovePicture();
 
     Skeleton skeleton_{&skeletonDataName};
@@ -54,11 +55,13 @@ public:
     std::string TypeName() const override { return "SkeletonAnimation"; }
 };
 
-// The UI form; it is not drawn, and takes part in hit tests only through raycastTarget.
+// The UI form; it is not drawn itself, and takes part in hit tests only through raycastTarget.
+// Its colour tints its picture ("Body").
 class SkeletonGraphic : public SkeletonComponent {
 public:
     Color color;
     bool raycastTarget = false;
+    void Update() override;
     std::string TypeName() const override { return "SkeletonGraphic"; }
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/platform/Json.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ namespace {
 struct State {
     std::map<std::pair<std::string, std::string>, Vec2> sizes;
     std::map<std::string, std::optional<Vec2>> files;  // path -> PNG size, nullopt: none
+    std::map<std::string, std::array<float, 4>> borders;  // stem -> slice borders
     std::set<std::string> refused;
     std::set<std::pair<std::string, std::string>> requested;
 };
@@ -44,6 +46,26 @@ std::optional<Vec2> ReadPngSize(const std::string& path) {
     uint32_t w = be32(16), hgt = be32(20);
     if (w == 0 || hgt == 0) return std::nullopt;
     return Vec2{static_cast<float>(w), static_cast<float>(hgt)};
+}
+
+// Borders that do not read as four finite, non-negative numbers are none: a damaged side file
+// draws the picture stretched whole rather than torn.
+std::array<float, 4> ReadBorder(const std::string& stem) {
+    std::array<float, 4> b{0, 0, 0, 0};
+    auto text = Files::ReadText(stem + ".slice.json");
+    if (!text) return b;
+    auto json = ParseJson(*text);
+    if (!json || !json->is_object() || !json->contains("border")) return b;
+    const Json& v = (*json)["border"];
+    if (!v.is_array() || v.size() != 4) return b;
+    std::array<float, 4> read{};
+    for (size_t i = 0; i < 4; ++i) {
+        if (!v[i].is_number()) return b;
+        double d = v[i].get<double>();
+        if (!(d >= 0 && d < 1e6)) return b;
+        read[i] = static_cast<float>(d);
+    }
+    return read;
 }
 
 // Names come from game data: keep them inside the assets directory.
@@ -85,6 +107,9 @@ Sprite Sprites::Get(const std::string& atlas, const std::string& name) {
             if (it->second) {
                 s.size = *it->second / static_cast<float>(scale);
                 s.file = path;
+                auto b = st.borders.find(stem);
+                if (b == st.borders.end()) b = st.borders.emplace(stem, ReadBorder(stem)).first;
+                s.border = b->second;
                 return s;
             }
         }
@@ -100,12 +125,16 @@ void Sprites::RegisterSize(const std::string& atlas, const std::string& name, Ve
     S().sizes[{atlas, name}] = size;
 }
 
-void Sprites::ClearCache() { S().files.clear(); }
+void Sprites::ClearCache() {
+    S().files.clear();
+    S().borders.clear();
+}
 
 void Sprites::Reset() {
     State& st = S();
     st.sizes.clear();
     st.files.clear();
+    st.borders.clear();
     st.refused.clear();
     st.requested.clear();
 }

@@ -326,6 +326,10 @@ void AddGraphicItem(RenderList& out, Graphic* gr, const Ctx& ctx, Camera* cam, i
             it.fillOrigin = img->fillOrigin;
             it.fillAmount = img->fillAmount();
             it.fillClockwise = img->fillClockwise;
+            if (img->type == ImageType::Sliced) {
+                it.border = img->sprite().border;
+                it.borderScale = scale;
+            }
             if (img->preserveAspect && img->hasSprite() &&
                 (img->type == ImageType::Simple || img->type == ImageType::Filled))
                 r = FitAspect(r, img->sprite().size, rt->pivot());

@@ -49,6 +49,10 @@ struct RenderItem {
     float fillAmount = 1;
     bool fillClockwise = true;
     bool flipX = false, flipY = false;  // sprite renderers: swap the texture corners
+    // Sliced: the sprite's borders in design pixels (left, bottom, right, top; all zero draws the
+    // picture stretched whole) and the screen pixels a design pixel takes.
+    std::array<float, 4> border{0, 0, 0, 0};
+    float borderScale = 1;
     // Text.
     std::string text;  // the runs' text without tags
     std::vector<RenderTextRun> runs;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
 
 namespace engine {
 
@@ -54,11 +55,24 @@ void Selectable::OnEnable() { RefreshTint(); }
 
 void Selectable::OnDisable() {
     pointerDown_ = pointerInside_ = false;
+    RefreshPressedSprite();
     if (transition == Transition::ColorTint)
         if (Graphic* g = targetGraphic.get()) g->SetRendererColor(Color::white());
 }
 
+void Selectable::RefreshPressedSprite() {
+    if (!pressedLook.pressed.valid()) return;
+    auto* img = dynamic_cast<Image*>(targetGraphic.get());
+    if (!img) return;
+    const bool held = pointerDown_ && pointerInside_ && IsActive() && IsInteractable();
+    if (held && img->sprite() == pressedLook.normal)
+        img->SetSprite(pressedLook.pressed);
+    else if (!held && img->sprite() == pressedLook.pressed)
+        img->SetSprite(pressedLook.normal);
+}
+
 void Selectable::RefreshTint() {
+    RefreshPressedSprite();
     if (transition != Transition::ColorTint) return;
     Graphic* g = targetGraphic.get();
     if (!g) return;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/EventHandlers.h"
 #include "engine/widgets/Graphic.h"
 
@@ -26,6 +27,11 @@ public:
 
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
+    // While held down, a target image showing `normal` shows `pressed` instead, besides the
+    // tint; a picture the game swapped in meanwhile (a disabled look, say) is left alone.
+    struct PressedLook {
+        Sprite normal, pressed;
+    } pressedLook;
     Ref<Graphic> targetGraphic;  // defaults to the graphic on this object
 
     bool interactable() const { return interactable_; }
@@ -52,6 +58,8 @@ public:
     virtual void RefreshVisuals() { RefreshTint(); }
 
 private:
+    void RefreshPressedSprite();
+
     bool interactable_ = true;
     bool pointerInside_ = false;
     bool pointerDown_ = false;

@@ -475,40 +475,38 @@ void GameUI::RegisterTemplate() {
             ->gameObject()
             ->SetActive(false);
         auto* topRight = UiFactory::Rect("Top_Right", top, {0, -40}, {620, 80});
-        UiFactory::TextButton("Btn_VIP_Icon", topRight, {-260, 0}, {80, 70},
-                              engine::Color{0.85f, 0.6f, 0.1f, 1}, 20)
-            ->gameObject()
-            ->Find("Text")
-            ->GetComponent<engine::Text>()
-            ->text = "VIP";
+        // Side buttons show a picture and no caption; the event, piggy and daily buttons get
+        // theirs, which change with their state, from their own builders.
         struct Side {
             const char* name;
             float x;
             engine::Color color;
-            const char* label;
+            const char* icon;
         };
-        for (const Side& side : {Side{"EventIcon", -170, {0.4f, 0.5f, 0.9f, 1}, "Event"},
-                                 Side{"PiggyBankIcon", -80, {0.95f, 0.6f, 0.7f, 1}, "Piggy"},
-                                 Side{"DailyPackIcon", 10, {0.5f, 0.8f, 0.5f, 1}, "Daily"},
-                                 Side{"Btn_Roulette", 100, {0.9f, 0.8f, 0.3f, 1}, "Spin"},
-                                 Side{"Btn_Terrace", 260, {0.6f, 0.45f, 0.3f, 1}, "Terrace"}})
-            UiFactory::TextButton(side.name, topRight, {side.x, 0}, {80, 70}, side.color, 18)
-                ->gameObject()
-                ->Find("Text")
-                ->GetComponent<engine::Text>()
-                ->text = side.label;
+        for (const Side& side : {Side{"Btn_VIP_Icon", -260, {0.85f, 0.6f, 0.1f, 1}, "btmui_icon_vip"},
+                                 Side{"EventIcon", -170, {0.4f, 0.5f, 0.9f, 1}, nullptr},
+                                 Side{"PiggyBankIcon", -80, {0.95f, 0.6f, 0.7f, 1}, nullptr},
+                                 Side{"DailyPackIcon", 10, {0.5f, 0.8f, 0.5f, 1}, nullptr},
+                                 Side{"Btn_Roulette", 100, {0.9f, 0.8f, 0.3f, 1}, "btmui_icon_roulette"},
+                                 Side{"Btn_Terrace", 260, {0.6f, 0.45f, 0.3f, 1}, "btmui_icon_terrace"}}) {
+            auto* b = UiFactory::Button(side.name, topRight, {side.x, 0}, {80, 70}, side.color);
+            if (side.icon) UiFactory::Icon("Sp_Icon", b->gameObject(), {0, 2}, {60, 60}, side.icon);
+        }
         EventButtonIcon::Build(topRight->Find("EventIcon"));
         Button_PiggyBank::Build(topRight->Find("PiggyBankIcon"));
         Button_DailyPack::Build(topRight->Find("DailyPackIcon"));
 
         // Hung under the top bar's icon row, so the field's floors keep clear of it.
         auto* banner = UiFactory::Rect("VIP_Banner", top, {-200, -125}, {220, 70});
-        UiFactory::TextButton("Btn_VIP_Banner", banner, {0, 0}, {220, 70},
-                              engine::Color{0.85f, 0.6f, 0.1f, 1}, 24)
-            ->gameObject()
-            ->Find("Text")
-            ->GetComponent<engine::Text>()
-            ->text = "VIP";
+        auto* vip = UiFactory::TextButton("Btn_VIP_Banner", banner, {0, 0}, {220, 70},
+                                          engine::Color{0.85f, 0.6f, 0.1f, 1}, 20)
+                        ->gameObject();
+        UiFactory::Icon("Sp_Icon", vip, {-78, 2}, {50, 50}, "btmui_icon_vip");
+        auto* caption = vip->Find("Text");
+        caption->rectTransform()->SetAnchoredPosition({26, 0});
+        caption->rectTransform()->SetSizeDelta({160, 60});
+        caption->GetComponent<engine::Text>()->text = "VIP";
+        caption->AddComponent<LocalizationComponent>()->key = "str_shop_item_vip";
 
         // Bottom bar, stood on the bottom edge; the safe area lifts it into place, 10 units off
         // the edge so the booster's timer under its button shows whole.

@@ -7,6 +7,7 @@
 #include "game/data/GameResources.h"
 #include "game/data/GameUtil.h"
 #include "game/data/TableManager.h"
+#include "game/ui/UiFactory.h"
 
 namespace game {
 
@@ -48,11 +49,13 @@ void Popup_Loading::ShowPopup_Loading(int eventIdx) {
     }
     const std::string name = "landmark_" + std::to_string(landmark);
     if (auto* skeleton = skeleton_seasonal.get()) {
-        skeleton->skeleton()->SetSkin(name);
+        UiFactory::SetFigureSkin(skeleton, GameResources::Atlas_Room_Basic, name);
         GameUtil::StartSkeletonAnimation(skeleton, 1, name, true);
         if (auto tmpl = GameResources::GetEffectObject(std::to_string(landmark) + "_Landmark_eff")) {
             if (auto* eff = tmpl->Instantiate(skeleton->gameObject())) {
-                eff->transform()->SetLocalPosition({0, 0, 0});
+                // On the figure's middle; its origin is at its feet.
+                const float middle = skeleton->gameObject()->rectTransform()->size().y / 2;
+                eff->transform()->SetLocalPosition({0, middle, 0});
                 eff->transform()->SetLocalScale({100, 100, 100});
                 objLandmarkEff = eff;
             }

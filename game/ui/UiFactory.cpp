@@ -1,5 +1,6 @@
 #include "game/ui/UiFactory.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/sprites/Camera.h"
 #include "engine/widgets/Button.h"
@@ -11,6 +12,21 @@
 #include "game/data/GameResources.h"
 
 namespace game {
+namespace {
+
+// Framed pictures that stretch by their slice borders. The neutral ones are near white, so the
+// panel's colour tints them (its outline comes out a darker shade of the same colour).
+const std::string kPopupFrame = "panel_popup";
+const std::string kPlainPanel = "panel_plain";
+const std::string kButtonFace = "panel_button";
+const std::string kButtonFacePressed = "panel_button_pressed";
+
+void Frame(engine::Image* img, const std::string& sprite) {
+    img->SetSprite(GameResources::Atlas_GameUI, sprite);
+    img->type = engine::ImageType::Sliced;
+}
+
+}  // namespace
 
 engine::GameObject* UiFactory::Rect(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                     engine::Vec2 size) {
@@ -39,6 +55,13 @@ engine::Image* UiFactory::Panel(const std::string& name, engine::GameObject* par
                                 engine::Vec2 size, engine::Color color) {
     auto* img = Rect(name, parent, pos, size)->AddComponent<engine::Image>();
     img->color = color;
+    if (color == kWindowColor) {
+        // The pop-up frame carries its own paper and border colours.
+        Frame(img, kPopupFrame);
+        img->color = engine::Color::white();
+    } else {
+        Frame(img, kPlainPanel);
+    }
     return img;
 }
 
@@ -64,7 +87,13 @@ engine::Text* UiFactory::Label(const std::string& name, engine::GameObject* pare
 engine::Button* UiFactory::Button(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                   engine::Vec2 size, engine::Color color) {
     auto* img = Panel(name, parent, pos, size, color);
-    return img->gameObject()->AddComponent<engine::Button>();
+    Frame(img, kButtonFace);
+    auto* button = img->gameObject()->AddComponent<engine::Button>();
+    // Greyed but not see-through: over the pop-up's paper a faded button takes its label with it.
+    button->colors.disabledColor = engine::Color{0.72f, 0.72f, 0.72f, 1};
+    button->pressedLook = {img->sprite(),
+                           engine::Sprites::Get(GameResources::Atlas_GameUI, kButtonFacePressed)};
+    return button;
 }
 
 engine::Slider* UiFactory::Gauge(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
@@ -75,6 +104,7 @@ engine::Slider* UiFactory::Gauge(const std::string& name, engine::GameObject* pa
     auto* fill = Stretch("Fill", area);
     auto* img = fill->AddComponent<engine::Image>();
     img->color = fillColor;
+    Frame(img, kPlainPanel);
     img->raycastTarget = false;
     auto* slider = back->gameObject()->AddComponent<engine::Slider>();
     slider->SetFillRect(fill->rectTransform());
@@ -88,6 +118,30 @@ engine::Button* UiFactory::TextButton(const std::string& name, engine::GameObjec
     auto* b = Button(name, parent, pos, size, color);
     Label("Text", b->gameObject(), {0, 0}, size, fontSize);
     return b;
+}
+
+engine::SkeletonGraphic* UiFactory::Figure(const std::string& name, engine::GameObject* parent,
+                                           engine::Vec2 pos, engine::Vec2 size) {
+    // The origin at the feet, where the motions squash and sway about.
+    auto* root = Rect(name, parent, {pos.x, pos.y - size.y / 2}, size);
+    root->rectTransform()->SetPivot({0.5f, 0});
+    auto* body = Rect("Body", root, {0, 0}, size)->AddComponent<engine::Image>();
+    body->preserveAspect = true;
+    body->raycastTarget = false;
+    body->SetEnabled(false);  // no picture until a skin is set
+    return root->AddComponent<engine::SkeletonGraphic>();
+}
+
+void UiFactory::SetFigureSkin(engine::SkeletonGraphic* figure, const std::string& atlas,
+                              const std::string& skin) {
+    if (!figure) return;
+    figure->skeleton()->SetSkin(skin);
+    if (auto* body = figure->gameObject()->Find("Body"))
+        if (auto* img = body->GetComponent<engine::Image>()) {
+            img->SetSprite(atlas, skin);
+            img->color = figure->color;
+            img->SetEnabled(true);
+        }
 }
 
 engine::Canvas* UiFactory::CameraCanvas(engine::GameObject* obj, const std::string& sortingLayer, int order) {

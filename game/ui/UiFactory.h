@@ -6,6 +6,7 @@
 
 namespace engine {
 class Slider;
+class SkeletonGraphic;
 class Button;
 class Canvas;
 class GameObject;
@@ -51,6 +52,14 @@ public:
     // A button with a "Text" label child.
     static engine::Button* TextButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                       engine::Vec2 size, engine::Color color, int fontSize);
+
+    // A figure in a pop-up: a skeleton whose picture ("Body") stands on the foot of the rect at
+    // pos, so its animations play as the same small motions the field's figures make.
+    static engine::SkeletonGraphic* Figure(const std::string& name, engine::GameObject* parent,
+                                           engine::Vec2 pos, engine::Vec2 size);
+    // The skin, and its picture from the atlas.
+    static void SetFigureSkin(engine::SkeletonGraphic* figure, const std::string& atlas,
+                              const std::string& skin);
 
     // A root canvas laid in front of the main camera, scaled to the design size.
     static engine::Canvas* CameraCanvas(engine::GameObject* obj, const std::string& sortingLayer, int order);

@@ -47,12 +47,13 @@ const std::regex kSoundLiteral("(bgm|sfx|ui)_[a-z0-9_]*[a-z0-9]");
 struct Wanted {
     std::set<std::string> sources;  // where it was found, for the failure message
     float w = 0, h = 0;             // largest size shown, in design pixels
+    bool sliced = false;            // shown as a 9-slice frame
 };
 using Names = std::map<std::pair<std::string, std::string>, Wanted>;  // (atlas, name); atlas "" any
 
 // Lines near a literal that make it a picture's name: a sprite is set or named there.
 const std::regex kSpriteContext(
-    "Sprite|sprite|Icon\\(|Seasonal\\(|Box\\(|Figure\\(|Atlas_|SetSkin|names|Names|arrSp|return \"");
+    "Sprite|sprite|Icon\\(|Seasonal\\(|Box\\(|Figure\\(|Atlas_|SetSkin|names|Names|arrSp|return \"|bg = \"");
 
 // Literal names of a family in a source text, with their line numbers. With a context, only
 // those on a line whose three lines up to it match it.
@@ -122,6 +123,14 @@ void Add(Names& names, const std::string& atlas, const std::string& name, const 
     names[{atlas.rfind("Atlas/", 0) == 0 ? atlas : "Atlas/" + atlas, name}].sources.insert(from);
 }
 
+void AddSized(Names& names, const std::string& atlas, const std::string& name, engine::Vec2 size,
+              const std::string& from) {
+    Add(names, atlas, name, from);
+    auto& w = names[{"Atlas/" + atlas, name}];
+    w.w = std::max(w.w, size.x);
+    w.h = std::max(w.h, size.y);
+}
+
 // Names the shipped tables produce, through the functions the screens call, on a normal and an
 // event stage.
 void AddDataNames(Names& names) {
@@ -168,7 +177,16 @@ void AddDataNames(Names& names) {
         for (const auto& row : t._dataLayerObject.infos.Rows()) {
             Add(names, GameResources::Atlas_GameUI, row.GetIconPath(), from);
             Add(names, GameResources::Atlas_Room_Basic, row.GetAni_SlotSkin(), from);
+            // Each floor kind's room and sign, at the size its template shows them.
+            if (row.GetIdx() == 1000 || row.GetIdx() == 9999) continue;
+            const std::string n = std::to_string(row.GetIdx());
+            AddSized(names, GameResources::Atlas_Room_Basic, "room_" + n, {630, 310}, from);
+            AddSized(names, GameResources::Atlas_Room_Basic, "sign_" + n, {160, 40}, from);
         }
+        for (const char* box :
+             {"icon_box_normal", "icon_box_shopbasic", "icon_box_shopspecial", "icon_box_shoplegendary"})
+            for (bool upgrade : {false, true})
+                Add(names, GameResources::Atlas_GameUI, GameManager::SetQuestIconStr(box, upgrade), from);
         for (const auto& row : t._dataQuest.infos.Rows())
             for (int target = -1; target <= 8; ++target)
                 Add(names, GameResources::Atlas_GameUI, GameManager::GetQuestIcon(&row, target), from);
@@ -193,6 +211,9 @@ void AddDataNames(Names& names) {
         for (const auto& row : t._dataLandmark.GetInfos())
             Add(names, GameResources::Atlas_GameUI, GameManager::GetLandmarkIcon(row.GetIdx()), from);
         Add(names, GameResources::Atlas_RailsItem, game::Terrace::ExitIconName(), from);
+        // A card cell's stand-in before its card is known, in both atlases it is looked up in.
+        Add(names, GameResources::Atlas_GameUI, "card", from);
+        Add(names, GameResources::Atlas_Card, "card", from);
     }
     game::GameTypeProvider::ClearSource();
 }
@@ -207,6 +228,7 @@ void AddShown(Names& names, const std::string& from) {
         float sw = (it.corners[3] - it.corners[0]).Length(), sh = (it.corners[1] - it.corners[0]).Length();
         w.w = std::max(w.w, sw);
         w.h = std::max(w.h, sh);
+        if (it.imageType == engine::ImageType::Sliced) w.sliced = true;
     }
 }
 
@@ -284,6 +306,21 @@ TEST(Assets, EverySpriteNameTheGameCanAskForHasAPicture) {
                 report += "  " + (key.first.empty() ? "" : key.first + "/") + key.second + " (" +
                           *w.sources.begin() + ")\n";
         }
+    // A frame that stretches without its borders smears its corners across the pop-up.
+    std::string unsliced;
+    for (auto& [key, w] : names)
+        if (w.sliced && !key.first.empty() && HasPicture(key.first, key.second) &&
+            !engine::Sprites::Get(key.first, key.second).hasBorder())
+            unsliced += "  " + key.first + "/" + key.second + " (" + *w.sources.begin() + ")\n";
+    EXPECT_EQ(unsliced, "") << "sliced pictures without slice borders (<name>.slice.json):\n" << unsliced;
+    for (auto& e : fs::recursive_directory_iterator(MF_ASSETS_DIR)) {
+        const std::string file = e.path().filename().string();
+        const size_t at = file.find(".slice.json");
+        if (at == std::string::npos) continue;
+        const std::string stem = (e.path().parent_path() / file.substr(0, at)).string();
+        EXPECT_TRUE(fs::exists(stem + "@2x.png") || fs::exists(stem + ".png"))
+            << e.path() << " has no picture";
+    }
     RecordProperty("sprite_names", static_cast<int>(names.size()));
     RecordProperty("sprites_without_picture", missing);
     EXPECT_EQ(missing, 0) << "of " << names.size() << " names, without a picture:\n" << report;

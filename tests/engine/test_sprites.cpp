@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -129,6 +130,35 @@ TEST_F(SpriteAssetsTest, NativeSizeComesFromThePngHeaderElseRegisteredElseDefaul
     EXPECT_TRUE(broken.file.empty());
 
     EXPECT_FALSE(Sprites::Get("Icons", "").valid());
+}
+
+TEST_F(SpriteAssetsTest, SliceBordersComeFromTheSideFileAndADamagedOneGivesNone) {
+    auto side = [&](const std::string& rel, const std::string& text) {
+        WritePng(rel + "@2x.png", 96, 96);
+        std::ofstream(std::filesystem::path(dir) / (rel + ".slice.json")) << text;
+    };
+    side("UI/frame", R"({"border": [10, 12, 14, 16]})");
+    WritePng("UI/plain.png", 20, 20);
+    struct Case {
+        const char* name;
+        const char* text;
+    } damaged[] = {
+        {"short", R"({"border": [10, 12, 14]})"},    {"negative", R"({"border": [10, -1, 14, 16]})"},
+        {"words", R"({"border": ["a", 1, 1, 1]})"},  {"torn", R"({"border": [10, 12)"},
+        {"huge", R"({"border": [1e300, 1, 1, 1]})"},
+    };
+    for (auto& c : damaged) side(std::string("UI/") + c.name, c.text);
+
+    Sprite frame = Sprites::Get("UI", "frame");
+    EXPECT_EQ(frame.size, (Vec2{48, 48}));
+    EXPECT_EQ(frame.border, (std::array<float, 4>{10, 12, 14, 16}));
+    EXPECT_TRUE(frame.hasBorder());
+    EXPECT_FALSE(Sprites::Get("UI", "plain").hasBorder());
+    for (auto& c : damaged) {
+        Sprite s = Sprites::Get("UI", c.name);
+        EXPECT_FALSE(s.hasBorder()) << c.name;
+        EXPECT_FALSE(s.file.empty()) << c.name << ": the picture still draws";
+    }
 }
 
 TEST_F(SpriteAssetsTest, NamesLeavingTheAssetsDirectoryAreNotOpened) {

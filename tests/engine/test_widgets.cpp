@@ -1063,6 +1063,31 @@ TEST_F(WidgetRenderListTest, PressedAndDisabledButtonsAreTintedNotRecoloured) {
     EXPECT_EQ(img->color, (Color{1, 0, 0, 1}));
 }
 
+TEST_F(WidgetRenderListTest, AHeldButtonShowsItsPressedPictureUntilLetGo) {
+    Button* b = Btn("Button", nullptr);
+    auto* img = b->GetComponent<Image>();
+    const Sprite face{"UI", "face", {40, 40}, ""}, pressed{"UI", "face_pressed", {40, 40}, ""};
+    img->SetSprite(face);
+    b->pressedLook = {face, pressed};
+    auto shown = [] { return BuildRenderList().items.at(0).sprite; };
+    Down(Px(0, 0));
+    EXPECT_EQ(shown(), "face_pressed");
+    EXPECT_NEAR(BuildRenderList().items.at(0).color.r, 0.784f, 1e-3f) << "the tint stays too";
+    Up(Px(0, 0));
+    EXPECT_EQ(shown(), "face");
+
+    // Disabled while held: the normal look; a picture the game swapped in is left alone.
+    Down(Px(0, 0));
+    b->SetEnabled(false);
+    EXPECT_EQ(shown(), "face");
+    b->SetEnabled(true);
+    img->SetSprite(Sprite{"UI", "grey", {40, 40}, ""});
+    Down(Px(0, 0));
+    EXPECT_EQ(shown(), "grey");
+    Up(Px(0, 0));
+    EXPECT_EQ(shown(), "grey");
+}
+
 TEST_F(WidgetRenderListTest, NestedCanvasWithItsOwnSortingDrawsAsItsOwnUnit) {
     auto* popupRoot = Ui("Popup", nullptr, {0, 0}, {300, 300});
     auto* nested = popupRoot->AddComponent<Canvas>();

@@ -2,12 +2,16 @@
 // a shortage sends the player.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Templates.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Outline.h"
 #include "game/data/CardInfo.h"
 #include "game/data/GameManager.h"
+#include "game/data/GameResources.h"
 #include "game/data/GameTypeProvider.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/TableManager.h"
@@ -183,6 +187,22 @@ TEST_F(CardUpgrade, ItShowsTheCardAndLiftsTheCookieCounterWhileOpen) {
     EXPECT_EQ(p->figure_Card->initialSkinName, "card_101");
     EXPECT_EQ(p->figure_Card->state()->GetCurrent(1)->animationName, "worker_idle");
     EXPECT_FLOAT_EQ(p->figure_Card->timeScale, 1);
+    // The figure shows the card's picture, and its animation moves it.
+    auto* body = p->figure_Card->gameObject()->Find("Body");
+    ASSERT_NE(body, nullptr);
+    auto* picture = body->GetComponent<engine::Image>();
+    EXPECT_TRUE(picture->enabled());
+    EXPECT_EQ(picture->atlasName(), game::GameResources::Atlas_Card);
+    EXPECT_EQ(picture->spriteName(), "card_101");
+    EXPECT_FALSE(picture->sprite().file.empty());
+    std::set<std::string> poses;
+    for (int i = 0; i < 8; ++i) {
+        Advance(0.13);
+        auto* t = body->rectTransform();
+        poses.insert(std::to_string(t->localPosition().y) + "/" + std::to_string(t->localScale().y) + "/" +
+                     std::to_string(t->localRotation()));
+    }
+    EXPECT_GT(poses.size(), 3u) << "the figure stands still";
     EXPECT_EQ(hud->OrderStates(), (std::vector<game::E_GOODS_ORDERSTATE>{game::E_GOODS_ORDERSTATE::COOKIE}));
     ASSERT_TRUE(Tap(p->btnClose.get()));
     EXPECT_TRUE(hud->OrderStates().empty());
@@ -197,6 +217,9 @@ TEST_F(CardUpgrade, ACardNotOwnedShowsTheNoneLookAndAGreyStillFigure) {
     EXPECT_EQ(p->lbNowBonus->text, "x1");
     EXPECT_FLOAT_EQ(p->figure_Card->timeScale, 0);
     EXPECT_LT(p->figure_Card->color.r, 1);
+    Advance(0.1);
+    EXPECT_LT(p->figure_Card->gameObject()->Find("Body")->GetComponent<engine::Image>()->color.r, 1)
+        << "the picture is not greyed";
     // A direct call (the tutorial's way) gives nothing for free.
     Record().SetUpgradeValue(BigInteger(1000));
     p->OnClick_Upgrade();

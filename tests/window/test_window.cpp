@@ -136,6 +136,23 @@ std::string WriteQuadrantPng(const std::string& dir) {
     return path;
 }
 
+// A 60 x 60 frame in 20-pixel bands: red corners, green edges, a blue middle.
+std::string WriteFramePng(const std::string& dir) {
+    const int n = 60;
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const int edges = (x < 20 || x >= 40) + (y < 20 || y >= 40);
+            const uint8_t px[3] = {uint8_t(edges == 2 ? 255 : 0), uint8_t(edges == 1 ? 255 : 0),
+                                   uint8_t(edges == 0 ? 255 : 0)};
+            rgb.insert(rgb.end(), px, px + 3);
+        }
+    auto png = ScreenCapture::EncodePng(n, n, rgb);
+    std::string path = dir + "/frame.png";
+    Files::WriteAtomic(path, std::string(png.begin(), png.end()));
+    return path;
+}
+
 void Label(GameObject* canvas, const char* name, const char* text, Vec2 pos, Vec2 size, int fontSize) {
     auto* t = Ui(name, canvas, pos, size)->AddComponent<Text>();
     t->text = text;
@@ -144,7 +161,7 @@ void Label(GameObject* canvas, const char* name, const char* text, Vec2 pos, Vec
     t->alignment = TextAnchor::MiddleCenter;
 }
 
-void ShowcaseScene(GameObject* canvas, const std::string& picture) {
+void ShowcaseScene(GameObject* canvas, const std::string& picture, const std::string& frame = "") {
     Img("Red", canvas, {-200, 400}, {120, 80}, {1, 0, 0, 1});
     Label(canvas, "Label", "안녕하세요", {0, 250}, {400, 80}, 48);
     auto* button = Img("Button", canvas, {0, -400}, {240, 100}, {0, 0.6f, 0, 1});
@@ -158,6 +175,13 @@ void ShowcaseScene(GameObject* canvas, const std::string& picture) {
 
     Img("Box", canvas, {-200, 200}, {140, 120}, Color::white())
         ->SetSprite(Sprite{"Icons", "Icon_Gold", {}, ""});
+
+    // Stretched wide and flat: the corners and edges keep their 20 units, the middle stretches.
+    auto* sliced = Img("Sliced", canvas, {0, -510}, {400, 70}, Color::white());
+    Sprite frameSprite{"Test", "Frame", {60, 60}, frame};
+    frameSprite.border = {20, 20, 20, 20};
+    sliced->SetSprite(frameSprite);
+    sliced->type = ImageType::Sliced;
 
     auto* radial = Img("Radial", canvas, {-200, 0}, {120, 120}, {1, 1, 0, 1});
     radial->type = ImageType::Filled;
@@ -246,8 +270,8 @@ public:
 };
 
 TEST_F(WindowTest, ScreenshotShowsTheWidgetsWhereTheyAre) {
-    std::string picture = WriteQuadrantPng(dir_.path());
-    auto w = Options([picture](GameObject* c) { ShowcaseScene(c, picture); });
+    std::string picture = WriteQuadrantPng(dir_.path()), frame = WriteFramePng(dir_.path());
+    auto w = Options([picture, frame](GameObject* c) { ShowcaseScene(c, picture, frame); });
     w.screenshot = dir_ / "shot.png";
     w.frames = 3;
     Quads quads;
@@ -301,6 +325,14 @@ TEST_F(WindowTest, ScreenshotShowsTheWidgetsWhereTheyAre) {
         {"Canvas/Window/Wide", 0.5f, 0.5f, false, {255, 0, 255}},
         {"Canvas/Window/Wide", 0.95f, 0.5f, false, kBackgroundRgb},  // outside the mask
         {"Canvas/Faded", 0.5f, 0.5f, false, halfWhite},
+        // Units along 400 x 70: corners and edges 20 deep; stretched whole, the left band
+        // would reach 133 units in.
+        {"Canvas/Sliced", 8 / 400.f, 8 / 70.f, false, {255, 0, 0}},
+        {"Canvas/Sliced", 392 / 400.f, 62 / 70.f, false, {255, 0, 0}},
+        {"Canvas/Sliced", 0.5f, 8 / 70.f, false, {0, 255, 0}},
+        {"Canvas/Sliced", 8 / 400.f, 0.5f, false, {0, 255, 0}},
+        {"Canvas/Sliced", 30 / 400.f, 0.5f, false, {0, 0, 255}},
+        {"Canvas/Sliced", 0.5f, 0.5f, false, {0, 0, 255}},
     };
     for (auto& c : cases) {
         ASSERT_EQ(quads.count(c.path), 1u) << c.path;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -55,6 +56,19 @@ Vec2 ToSquareEdge(Vec2 c, float degrees) {
     if (d.y < -1e-6f) t = std::min(t, -c.y / d.y);
     if (t > 1e8f) t = 0;
     return {std::clamp(c.x + d.x * t, 0.f, 1.f), std::clamp(c.y + d.y * t, 0.f, 1.f)};
+}
+
+// The pixels of a texture w x h under a part given in texture fractions (flips applied by tu,
+// tv); false when it is the whole texture.
+template <typename Tex, typename Tu, typename Tv>
+bool TexturePart(const Tex& tex, const Painter::Uv& uv, Tu tu, Tv tv, SDL_Rect& out) {
+    if (uv.u0 <= 0 && uv.v0 <= 0 && uv.u1 >= 1 && uv.v1 >= 1) return true;
+    float sx0 = std::min(tu(uv.u0), tu(uv.u1)), sx1 = std::max(tu(uv.u0), tu(uv.u1));
+    float sy0 = std::min(tv(uv.v0), tv(uv.v1)), sy1 = std::max(tv(uv.v0), tv(uv.v1));
+    out = {static_cast<int>(std::lround(sx0 * tex.w)), static_cast<int>(std::lround(sy0 * tex.h)),
+           std::max(1, static_cast<int>(std::lround((sx1 - sx0) * tex.w))),
+           std::max(1, static_cast<int>(std::lround((sy1 - sy0) * tex.h)))};
+    return false;
 }
 
 }  // namespace
@@ -220,6 +234,11 @@ void Painter::DrawSprite(const RenderItem& it) {
         return;
     }
     Frame f{it.corners[0], it.corners[3] - it.corners[0], it.corners[1] - it.corners[0]};
+    if (it.imageType == ImageType::Sliced && it.nativeSize.x > 0 && it.nativeSize.y > 0 &&
+        (it.border[0] > 0 || it.border[1] > 0 || it.border[2] > 0 || it.border[3] > 0)) {
+        DrawSliced(tex, f, it);
+        return;
+    }
     if (it.imageType != ImageType::Filled) {
         DrawRect(tex, f, 0, 0, 1, 1, it.flipX, it.flipY, it.color);
         return;
@@ -249,6 +268,28 @@ void Painter::DrawSprite(const RenderItem& it) {
             }
             break;
     }
+}
+
+void Painter::DrawSliced(const Cached* tex, const Frame& f, const RenderItem& it) {
+    const float w = f.ex.Length(), h = f.ey.Length();
+    if (w <= 0 || h <= 0) return;
+    const auto& b = it.border;
+    const float k = it.borderScale;
+    // A rect smaller than two borders shrinks them alike, so the corners never overlap.
+    auto cuts = [](float size, float lo, float hi) {
+        float fit = lo + hi > size ? size / (lo + hi) : 1.f;
+        return std::array<float, 4>{0, lo * fit / size, 1 - hi * fit / size, 1};
+    };
+    const auto du = cuts(w, b[0] * k, b[2] * k), dv = cuts(h, b[1] * k, b[3] * k);
+    const float nw = it.nativeSize.x, nh = it.nativeSize.y;
+    const std::array<float, 4> su{0, std::min(1.f, b[0] / nw), std::max(0.f, 1 - b[2] / nw), 1};
+    const std::array<float, 4> sv{0, std::min(1.f, b[1] / nh), std::max(0.f, 1 - b[3] / nh), 1};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) {
+            if (du[x + 1] <= du[x] || dv[y + 1] <= dv[y]) continue;
+            const Uv part{su[x], sv[y], su[x + 1], sv[y + 1]};
+            DrawRect(tex, f, du[x], dv[y], du[x + 1], dv[y + 1], false, false, it.color, &part);
+        }
 }
 
 void Painter::DrawBox(const RenderItem& it, Color tint, const std::string& label) {
@@ -380,9 +421,11 @@ void Painter::DrawText(const RenderItem& it) {
 }
 
 void Painter::DrawRect(const Cached* tex, const Frame& f, float u0, float v0, float u1, float v1, bool flipX,
-                       bool flipY, Color color) {
+                       bool flipY, Color color, const Uv* source) {
     if (color.a <= 0) return;
     SDL_Color c = ToSdl(color);
+    // The part of the texture: the same part as of the frame, unless a slice says otherwise.
+    const Uv src = source ? *source : Uv{u0, v0, u1, v1};
     // Texture coordinates of a local point (v up), flips applied.
     auto tu = [&](float u) { return flipX ? 1 - u : u; };
     auto tv = [&](float v) { return 1 - (flipY ? 1 - v : v); };
@@ -409,17 +452,9 @@ void Painter::DrawRect(const Cached* tex, const Frame& f, float u0, float v0, fl
         int flip = SDL_FLIP_NONE;
         if ((f.ex.x < 0) != flipX) flip |= SDL_FLIP_HORIZONTAL;
         if ((f.ey.y < 0) != flipY) flip |= SDL_FLIP_VERTICAL;
-        bool whole = u0 <= 0 && v0 <= 0 && u1 >= 1 && v1 >= 1;
-        SDL_Rect src;
-        if (!whole) {
-            float sx0 = std::min(tu(u0), tu(u1)), sx1 = std::max(tu(u0), tu(u1));
-            float sy0 = std::min(tv(v0), tv(v1)), sy1 = std::max(tv(v0), tv(v1));
-            src.x = static_cast<int>(std::lround(sx0 * tex->w));
-            src.y = static_cast<int>(std::lround(sy0 * tex->h));
-            src.w = std::max(1, static_cast<int>(std::lround((sx1 - sx0) * tex->w)));
-            src.h = std::max(1, static_cast<int>(std::lround((sy1 - sy0) * tex->h)));
-        }
-        SDL_RenderCopyExF(renderer_, tex->texture, whole ? nullptr : &src, &dst, 0, nullptr,
+        SDL_Rect part;
+        const bool whole = TexturePart(*tex, src, tu, tv, part);
+        SDL_RenderCopyExF(renderer_, tex->texture, whole ? nullptr : &part, &dst, 0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
         return;
     }
@@ -437,28 +472,22 @@ void Painter::DrawRect(const Cached* tex, const Frame& f, float u0, float v0, fl
         int flip = SDL_FLIP_NONE;
         if (flipX) flip |= SDL_FLIP_HORIZONTAL;
         if (mirrored != flipY) flip |= SDL_FLIP_VERTICAL;
-        bool whole = u0 <= 0 && v0 <= 0 && u1 >= 1 && v1 >= 1;
-        SDL_Rect src;
-        if (!whole) {
-            float sx0 = std::min(tu(u0), tu(u1)), sx1 = std::max(tu(u0), tu(u1));
-            float sy0 = std::min(tv(v0), tv(v1)), sy1 = std::max(tv(v0), tv(v1));
-            src = {static_cast<int>(std::lround(sx0 * tex->w)), static_cast<int>(std::lround(sy0 * tex->h)),
-                   std::max(1, static_cast<int>(std::lround((sx1 - sx0) * tex->w))),
-                   std::max(1, static_cast<int>(std::lround((sy1 - sy0) * tex->h)))};
-        }
+        SDL_Rect part;
+        const bool whole = TexturePart(*tex, src, tu, tv, part);
         SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex->texture, c.a);
-        SDL_RenderCopyExF(renderer_, tex->texture, whole ? nullptr : &src, &dst, angle, nullptr,
+        SDL_RenderCopyExF(renderer_, tex->texture, whole ? nullptr : &part, &dst, angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
         return;
     }
     SDL_Vertex v[4];
     const float us[4] = {u0, u0, u1, u1}, vs[4] = {v0, v1, v1, v0};
+    const float su[4] = {src.u0, src.u0, src.u1, src.u1}, sv[4] = {src.v0, src.v1, src.v1, src.v0};
     for (int i = 0; i < 4; ++i) {
         Vec2 p = f.At(us[i], vs[i]);
         v[i].position = {p.x, height_ - p.y};
         v[i].color = c;
-        v[i].tex_coord = {tu(us[i]), tv(vs[i])};
+        v[i].tex_coord = {tu(su[i]), tv(sv[i])};
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, v, 4, kIndices, 6);

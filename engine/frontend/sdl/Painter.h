@@ -34,6 +34,11 @@ public:
 
     int cachedTextures() const { return static_cast<int>(cache_.size()); }
 
+    // A part of a texture in fractions of its size, v up.
+    struct Uv {
+        float u0, v0, u1, v1;
+    };
+
 private:
     struct Cached {
         SDL_Texture* texture = nullptr;
@@ -51,9 +56,12 @@ private:
     void DrawBox(const RenderItem& it, Color tint, const std::string& label);
     void DrawText(const RenderItem& it);
     void DrawLabel(const Frame& f, const std::string& label, Color color);
-    // A part [u0,u1] x [v0,v1] of the frame, with that part of the texture (or a plain fill).
+    // Nine parts: the corners kept at the picture's size, the edges and the middle stretched.
+    void DrawSliced(const Cached* tex, const Frame& f, const RenderItem& it);
+    // A part [u0,u1] x [v0,v1] of the frame, with that part of the texture (or the source part,
+    // or a plain fill).
     void DrawRect(const Cached* tex, const Frame& f, float u0, float v0, float u1, float v1, bool flipX,
-                  bool flipY, Color color);
+                  bool flipY, Color color, const Uv* source = nullptr);
     void DrawFan(const Cached* tex, const Frame& f, Vec2 centre, const std::vector<Vec2>& ring, bool flipX,
                  bool flipY, Color color);
     const Cached* Picture(const std::string& file);
