@@ -44,8 +44,13 @@ engine::Image* UiFactory::Panel(const std::string& name, engine::GameObject* par
 
 engine::Image* UiFactory::Icon(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                engine::Vec2 size, const std::string& sprite) {
+    return Icon(name, parent, pos, size, GameResources::Atlas_GameUI, sprite);
+}
+
+engine::Image* UiFactory::Icon(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                               engine::Vec2 size, const std::string& atlas, const std::string& sprite) {
     auto* img = Rect(name, parent, pos, size)->AddComponent<engine::Image>();
-    img->SetSprite(GameResources::Atlas_GameUI, sprite);
+    img->SetSprite(atlas, sprite);
     img->raycastTarget = false;
     return img;
 }
@@ -64,6 +69,13 @@ engine::Text* UiFactory::Label(const std::string& name, engine::GameObject* pare
 engine::Button* UiFactory::Button(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                   engine::Vec2 size, engine::Color color) {
     auto* img = Panel(name, parent, pos, size, color);
+    return img->gameObject()->AddComponent<engine::Button>();
+}
+
+engine::Button* UiFactory::InfoButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                      engine::Vec2 size) {
+    auto* img = Panel(name, parent, pos, size, engine::Color::white());
+    img->SetSprite(GameResources::Atlas_GameUI, "btn_info");
     return img->gameObject()->AddComponent<engine::Button>();
 }
 
