@@ -33,6 +33,7 @@
 #include "game/data/UserQuestData.h"
 #include "game/meta/QuestItem.h"
 #include "game/ui/GamePopup.h"
+#include "game/world/Landmark.h"
 #include "game/world/QuestManager.h"
 #include "game/world/Terrace.h"
 #include "world/WorldTestSupport.h"
@@ -324,7 +325,7 @@ int FloorsOf(int group) {
 }
 
 // Every floor order a stage of the data can have, open, with every card on its floor, guests
-// walking to the counter and every quest shown; then the event stages.
+// walking to the counter and every quest shown, every landmark; then the event stages.
 void AddDeeperPlay(Names& names) {
     world_test::Game g;
     const auto& t = game::TableManager::Instance();
@@ -357,6 +358,12 @@ void AddDeeperPlay(Names& names) {
         AddShown(names, from);
         ShowEveryQuest(names, g, from);
     }
+    // Every landmark chosen in turn beside the end floor.
+    for (const auto& row : t._dataLandmark.GetInfos())
+        if (auto* landmark = g.rails()->GetLandmark()) {
+            landmark->SetLandmark(row.GetIdx(), true);
+            g.Advance(0.5);
+        }
     AddPlayed(names, g, "played, stage " + std::to_string(g.record().stage) + " with every floor and card",
               true);
     for (const auto& row : t._dataEventStage.infos.Rows()) {
