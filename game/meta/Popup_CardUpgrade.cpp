@@ -76,7 +76,7 @@ void Popup_CardUpgrade::ShowPopup_CardUpGrade(int idx, const std::string& popupT
         const std::string skin = "card_" + std::to_string(idx);
         figure->initialSkinName = skin;
         figure->Initialize(true);
-        figure->skeleton()->SetSkin(skin);
+        UiFactory::SetFigureSkin(figure, skin);
         GameUtil::StartSkeletalAnimation(figure, 1, idx <= 100 ? "idle" : "worker_idle", true);
     }
     RedrawValue();
@@ -130,7 +130,7 @@ void Popup_CardUpgrade::RedrawValue() {
         // A card not owned stands grey and still.
         const bool owned = cardLevel > 0;
         figure->timeScale = owned ? 1.f : 0.f;
-        figure->color = owned ? engine::Color::white() : engine::Color{0.4f, 0.4f, 0.4f, 1};
+        UiFactory::SetFigureColor(figure, owned ? engine::Color::white() : engine::Color{0.4f, 0.4f, 0.4f, 1});
     }
     if (cardLevel > 0) {
         const bool atMax = cardLevel >= maxLevel;
@@ -309,8 +309,7 @@ void Popup_CardUpgrade::RegisterTemplate() {
         auto* grade = UiFactory::Label("Grade", window, {0, 320}, {300, 34}, 22);
         // The grade's light colours need an edge to read on the cream window.
         grade->gameObject()->AddComponent<engine::Outline>()->effectColor = UiFactory::kTextColor;
-        auto* figureObj = UiFactory::Rect("Figure_Card", window, {0, 170}, {240, 260});
-        auto* figure = figureObj->AddComponent<engine::SkeletonGraphic>();
+        auto* figure = UiFactory::Figure("Figure_Card", window, {0, 170}, {240, 260});
         auto* progress = SpriteCardProgress::Create(window, "CardLevelUI");
         progress->transform()->SetLocalPosition({0, 20, 0});
 

@@ -102,7 +102,7 @@ void Popup_NewCard::SetCard() {
         if (auto data = GameResources::GetSkeleton_CardData(info->IsSpecial(), idx)) figure->skeletonDataName = *data;
         figure->initialSkinName = skin;
         figure->Initialize(true);
-        figure->skeleton()->SetSkin(skin);
+        UiFactory::SetFigureSkin(figure, skin);
         GameUtil::StartSkeletalAnimation(figure, 1, dance, true);
     }
     if (SoundManager* s = SoundManager::Instance()) s->PlaySFXSound("sfx_reward_newcard", 0.3f);
@@ -126,8 +126,7 @@ void Popup_NewCard::RegisterTemplate() {
         tile->raycastTarget = false;
         auto* title = UiFactory::Icon("Title", root, {0, 340}, {420, 80}, "ribbon_common");
         auto* grade = UiFactory::Label("Grade", root, {0, 344}, {300, 40}, 28);
-        auto* figureObj = UiFactory::Rect("Figure_Card", root, {0, 110}, {260, 300});
-        auto* figure = figureObj->AddComponent<engine::SkeletonGraphic>();
+        auto* figure = UiFactory::Figure("Figure_Card", root, {0, 110}, {260, 300});
         auto* name = UiFactory::Label("Name", root, {0, -90}, {500, 50}, 34);
         auto* bonusIcon = UiFactory::Icon("BonusIcon", root, {-200, -170}, {44, 44}, "icon_coin_popup");
         auto* now = UiFactory::Label("NowBonus", root, {-90, -170}, {140, 44}, 30);

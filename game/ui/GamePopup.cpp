@@ -768,8 +768,7 @@ void GamePopup::RegisterTemplate() {
         auto* eventBg = UiFactory::Stretch("EventBG", seasonal)->AddComponent<engine::Image>();
         auto* tile = UiFactory::Stretch("EventBG_Tile", seasonal)->AddComponent<engine::Image>();
         tile->color = engine::Color{1, 1, 1, 0.3f};
-        auto* skeleton = UiFactory::Rect("Skeleton", seasonal, {0, 80}, {400, 400})
-                             ->AddComponent<engine::SkeletonGraphic>();
+        auto* skeleton = UiFactory::Figure("Skeleton", seasonal, {0, 80}, {400, 400});
         seasonal->SetActive(false);
         auto* look = loading->AddComponent<Popup_Loading>();
         look->objNormal = normal;

@@ -7,6 +7,7 @@
 #include "game/data/GameResources.h"
 #include "game/data/GameUtil.h"
 #include "game/data/TableManager.h"
+#include "game/ui/UiFactory.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ void Popup_Loading::ShowPopup_Loading(int eventIdx) {
     }
     const std::string name = "landmark_" + std::to_string(landmark);
     if (auto* skeleton = skeleton_seasonal.get()) {
-        skeleton->skeleton()->SetSkin(name);
+        UiFactory::SetFigureSkin(skeleton, name);
         GameUtil::StartSkeletonAnimation(skeleton, 1, name, true);
         if (auto tmpl = GameResources::GetEffectObject(std::to_string(landmark) + "_Landmark_eff")) {
             if (auto* eff = tmpl->Instantiate(skeleton->gameObject())) {

@@ -1,5 +1,6 @@
 #include "game/ui/UiFactory.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/sprites/Camera.h"
 #include "engine/widgets/Button.h"
@@ -9,8 +10,17 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "game/data/GameResources.h"
+#include "game/world/FieldFactory.h"
 
 namespace game {
+namespace {
+
+engine::Image* FigureBody(const engine::SkeletonGraphic* figure) {
+    engine::GameObject* body = figure ? figure->gameObject()->Find("Body") : nullptr;
+    return body ? body->GetComponent<engine::Image>() : nullptr;
+}
+
+}  // namespace
 
 engine::GameObject* UiFactory::Rect(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                     engine::Vec2 size) {
@@ -77,6 +87,27 @@ engine::Button* UiFactory::InfoButton(const std::string& name, engine::GameObjec
     auto* img = Panel(name, parent, pos, size, engine::Color::white());
     img->SetSprite(GameResources::Atlas_GameUI, "btn_info");
     return img->gameObject()->AddComponent<engine::Button>();
+}
+
+engine::SkeletonGraphic* UiFactory::Figure(const std::string& name, engine::GameObject* parent,
+                                           engine::Vec2 pos, engine::Vec2 size) {
+    auto* obj = Rect(name, parent, pos, size);
+    auto* body = Stretch("Body", obj)->AddComponent<engine::Image>();
+    body->preserveAspect = true;
+    body->raycastTarget = false;
+    return obj->AddComponent<engine::SkeletonGraphic>();
+}
+
+void UiFactory::SetFigureSkin(engine::SkeletonGraphic* figure, const std::string& skin) {
+    if (!figure) return;
+    figure->skeleton()->SetSkin(skin);
+    if (auto* image = FigureBody(figure)) image->SetSprite(FieldFactory::SkinAtlas(skin), skin);
+}
+
+void UiFactory::SetFigureColor(engine::SkeletonGraphic* figure, engine::Color color) {
+    if (!figure) return;
+    figure->color = color;
+    if (auto* image = FigureBody(figure)) image->color = color;
 }
 
 engine::Slider* UiFactory::Gauge(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,

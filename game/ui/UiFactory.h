@@ -6,6 +6,7 @@
 
 namespace engine {
 class Slider;
+class SkeletonGraphic;
 class Button;
 class Canvas;
 class GameObject;
@@ -54,6 +55,13 @@ public:
     // The round "i" button that opens a screen's explanation.
     static engine::Button* InfoButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                       engine::Vec2 size);
+    // A pop-up's skeletal figure, drawn as the picture of its skin ("Body", kept in proportion).
+    static engine::SkeletonGraphic* Figure(const std::string& name, engine::GameObject* parent,
+                                           engine::Vec2 pos, engine::Vec2 size);
+    // The figure's skin, and its picture.
+    static void SetFigureSkin(engine::SkeletonGraphic* figure, const std::string& skin);
+    // The figure's tint, its picture's too (a card not owned is greyed).
+    static void SetFigureColor(engine::SkeletonGraphic* figure, engine::Color color);
     // A button with a "Text" label child.
     static engine::Button* TextButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                       engine::Vec2 size, engine::Color color, int fontSize);

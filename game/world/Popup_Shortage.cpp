@@ -67,7 +67,7 @@ void Popup_Shortage::ShowPopup_Shortage(int cardIdx, std::function<void()> cb) {
         const std::string skin = "card_" + std::to_string(cardIdx);
         figure->initialSkinName = skin;
         figure->Initialize(true);
-        figure->skeleton()->SetSkin(skin);
+        UiFactory::SetFigureSkin(figure, skin);
         GameUtil::StartSkeletalAnimation(
             figure, 1, cardIdx > 100 ? GameManager::GetRandomSkeletalDance() : "idle", true);
     }
@@ -198,8 +198,7 @@ void Popup_Shortage::RegisterTemplate() {
         UiFactory::Dim("Dim", root);
         auto* window =
             UiFactory::Panel("Window", root, {0, 0}, {560, 700}, UiFactory::kWindowColor)->gameObject();
-        auto* figureObj = UiFactory::Rect("Figure_Card", window, {0, 180}, {200, 240});
-        auto* figure = figureObj->AddComponent<engine::SkeletonGraphic>();
+        auto* figure = UiFactory::Figure("Figure_Card", window, {0, 180}, {200, 240});
         auto* progress = SpriteCardProgress::Create(window, "SpriteCardProgress");
         progress->transform()->SetLocalPosition({0, 40, 0});
         auto* content = UiFactory::Rect("Content", window, {0, -80}, {500, 160});

@@ -48,6 +48,12 @@ constexpr const char* kCardMenu = "GameUI/Parent_Bottom/BottomUI/Menu/Btn_Card";
 
 std::string Local(const char* key) { return game::LocalizationManager::Instance().GetLocal(key); }
 
+// The picture a pop-up's card figure is drawn as.
+const engine::Image* FigureBody(const engine::SkeletonGraphic* figure) {
+    engine::GameObject* body = figure ? figure->gameObject()->Find("Body") : nullptr;
+    return body ? body->GetComponent<engine::Image>() : nullptr;
+}
+
 class CardUpgrade : public meta_test::MetaTest {
 protected:
     void SetUp() override {
@@ -181,6 +187,12 @@ TEST_F(CardUpgrade, ItShowsTheCardAndLiftsTheCookieCounterWhileOpen) {
     EXPECT_EQ(p->lbNextBonus->text, "x5");
     EXPECT_EQ(p->lbCookieCount->text, "250");
     EXPECT_EQ(p->figure_Card->initialSkinName, "card_101");
+    // The figure is drawn as the card's picture.
+    const engine::Image* body = FigureBody(p->figure_Card.get());
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->sprite().atlas, "Atlas_Card");
+    EXPECT_EQ(body->spriteName(), "card_101");
+    EXPECT_FALSE(body->sprite().file.empty());
     EXPECT_EQ(p->figure_Card->state()->GetCurrent(1)->animationName, "worker_idle");
     EXPECT_FLOAT_EQ(p->figure_Card->timeScale, 1);
     EXPECT_EQ(hud->OrderStates(), (std::vector<game::E_GOODS_ORDERSTATE>{game::E_GOODS_ORDERSTATE::COOKIE}));
@@ -197,6 +209,7 @@ TEST_F(CardUpgrade, ACardNotOwnedShowsTheNoneLookAndAGreyStillFigure) {
     EXPECT_EQ(p->lbNowBonus->text, "x1");
     EXPECT_FLOAT_EQ(p->figure_Card->timeScale, 0);
     EXPECT_LT(p->figure_Card->color.r, 1);
+    EXPECT_EQ(FigureBody(p->figure_Card.get())->color, p->figure_Card->color) << "its picture greyed too";
     // A direct call (the tutorial's way) gives nothing for free.
     Record().SetUpgradeValue(BigInteger(1000));
     p->OnClick_Upgrade();
@@ -372,6 +385,8 @@ TEST_F(CardShows, CardsUnlockedTogetherAreRevealedInOrderOnceEachThenShownOnThei
     game::Popup_NewCard* p = Reveal();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->cardIdxList, (std::vector<int>{kCard, 201}));
+    ASSERT_NE(FigureBody(p->figure_Card.get()), nullptr);
+    EXPECT_EQ(FigureBody(p->figure_Card.get())->spriteName(), "card_" + std::to_string(kCard));
     EXPECT_EQ(p->lbName->text, game::TableManager::Instance()._dataCard.GetInfo(kCard)->GetName());
     EXPECT_EQ(p->lbGrade->text, "Common");
     EXPECT_EQ(p->spTitle->spriteName(), "ribbon_common");
@@ -413,6 +428,8 @@ TEST_F(CardShows, APayoutRevealsItsNewCardsInGrantOrderAfterTheRewardPopUpCloses
     game::Popup_NewCard* p = Reveal();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->cardIdxList, (std::vector<int>{kCard, 201}));
+    ASSERT_NE(FigureBody(p->figure_Card.get()), nullptr);
+    EXPECT_EQ(FigureBody(p->figure_Card.get())->spriteName(), "card_" + std::to_string(kCard));
     EXPECT_EQ(p->figure_Card->initialSkinName, "card_101");
     ASSERT_TRUE(Tap(p->btnOK.get()));
     EXPECT_EQ(p->figure_Card->initialSkinName, "card_201");
