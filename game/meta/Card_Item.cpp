@@ -124,8 +124,7 @@ void Card_Item::RegisterTemplate() {
         auto* bg = UiFactory::Icon("BG", on, {0, 0}, {200, 220}, "common_card_front");
         auto* line = UiFactory::Panel("Line", on, {0, 14}, {176, 150}, engine::Color::white());
         line->raycastTarget = false;
-        auto* icon = UiFactory::Icon("Icon", on, {0, 20}, {140, 140}, "card");
-        icon->SetSprite(GameResources::Atlas_Card, "card");
+        auto* icon = UiFactory::Icon("Icon", on, {0, 20}, {140, 140}, GameResources::Atlas_Card, "");
         auto* layerIcon = UiFactory::Icon("LayerIcon", on, {-74, 86}, {40, 40}, "LayerIconBg_1");
         auto* title = UiFactory::Label("Title", on, {0, -72}, {190, 30}, 20);
         title->gameObject()->AddComponent<engine::Outline>();

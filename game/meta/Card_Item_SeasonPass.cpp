@@ -44,8 +44,7 @@ void Card_Item_SeasonPass::RegisterTemplate() {
         auto* line =
             UiFactory::Panel("BG_Line", bg->gameObject(), {0, 0}, {114, 134}, engine::Color::white());
         line->raycastTarget = false;
-        auto* icon = UiFactory::Icon("Icon", root, {0, 12}, {90, 90}, "icon_quest_card");
-        icon->SetSprite(GameResources::Atlas_Card, "icon_quest_card");
+        auto* icon = UiFactory::Icon("Icon", root, {0, 12}, {90, 90}, GameResources::Atlas_Card, "");
         auto* name = UiFactory::Label("Label_Name", root, {0, -52}, {116, 28}, 16);
         name->gameObject()->AddComponent<engine::Outline>();
         auto* cell = root->AddComponent<Card_Item_SeasonPass>();

@@ -96,8 +96,7 @@ void Card_Item_Small::RegisterTemplate() {
         auto* line =
             UiFactory::Panel("BG_Line", bg->gameObject(), {0, 0}, {104, 124}, engine::Color::white());
         line->raycastTarget = false;
-        auto* icon = UiFactory::Icon("Icon", root, {0, 15}, {90, 90}, "icon_quest_card");
-        icon->SetSprite(GameResources::Atlas_Card, "icon_quest_card");
+        auto* icon = UiFactory::Icon("Icon", root, {0, 15}, {90, 90}, GameResources::Atlas_Card, "");
         auto* barBg = UiFactory::Panel("Bar", root, {10, -50}, {84, 18}, engine::Color::white());
         barBg->raycastTarget = false;
         auto* area = UiFactory::Stretch("Fill Area", barBg->gameObject());

@@ -112,8 +112,8 @@ void Popup_BoxPurchaseCheck::RegisterTemplate() {
             UiFactory::Panel("Window", root, {0, 0}, {560, 760}, UiFactory::kWindowColor)->gameObject();
         auto* title = UiFactory::Label("Label_Title", window, {0, 330}, {500, 50}, 32,
                                        engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
-        auto* icon = UiFactory::Icon("BoxIcon", window, {0, 190}, {200, 200}, "icon_box_normal");
-        icon->SetSprite(GameResources::Atlas_StoreIcon, "icon_box_normal");
+        auto* icon = UiFactory::Icon("BoxIcon", window, {0, 190}, {200, 200}, GameResources::Atlas_StoreIcon,
+                                     "icon_box_normal");
         auto* items = UiFactory::Rect("ParentItem", window, {0, -60}, {460, 300});
         auto* column = items->AddComponent<engine::VerticalLayoutGroup>();
         column->spacing = 6;

@@ -76,7 +76,7 @@ void Popup_CardUpgrade::ShowPopup_CardUpGrade(int idx, const std::string& popupT
         const std::string skin = "card_" + std::to_string(idx);
         figure->initialSkinName = skin;
         figure->Initialize(true);
-        UiFactory::SetFigureSkin(figure, GameResources::Atlas_Card, skin);
+        UiFactory::SetFigureSkin(figure, skin);
         GameUtil::StartSkeletalAnimation(figure, 1, idx <= 100 ? "idle" : "worker_idle", true);
     }
     RedrawValue();

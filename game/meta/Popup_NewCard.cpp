@@ -102,7 +102,7 @@ void Popup_NewCard::SetCard() {
         if (auto data = GameResources::GetSkeleton_CardData(info->IsSpecial(), idx)) figure->skeletonDataName = *data;
         figure->initialSkinName = skin;
         figure->Initialize(true);
-        UiFactory::SetFigureSkin(figure, GameResources::Atlas_Card, skin);
+        UiFactory::SetFigureSkin(figure, skin);
         GameUtil::StartSkeletalAnimation(figure, 1, dance, true);
     }
     if (SoundManager* s = SoundManager::Instance()) s->PlaySFXSound("sfx_reward_newcard", 0.3f);

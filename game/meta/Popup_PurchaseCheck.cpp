@@ -116,8 +116,8 @@ void Popup_PurchaseCheck::RegisterTemplate() {
         auto* popup = root->AddComponent<Popup_PurchaseCheck>();
 
         auto* goods = UiFactory::Rect("Goods", window, {0, 60}, {300, 300});
-        auto* goodsIcon = UiFactory::Icon("Icon", goods, {0, 20}, {200, 200}, "icon_shop_cookie100");
-        goodsIcon->SetSprite(GameResources::Atlas_StoreIcon, "icon_shop_cookie100");
+        auto* goodsIcon = UiFactory::Icon("Icon", goods, {0, 20}, {200, 200}, GameResources::Atlas_StoreIcon,
+                                          "icon_shop_cookie100");
         auto* goodsIcon2 = UiFactory::Icon("Icon_2", goods, {80, -60}, {60, 60}, "icon_cookie");
         goodsIcon2->gameObject()->SetActive(false);
         auto* goodsCount = UiFactory::Label("Label_Count", goods, {0, -120}, {280, 40}, 28,

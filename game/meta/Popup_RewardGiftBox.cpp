@@ -276,10 +276,10 @@ void Popup_RewardGiftBox::RegisterTemplate() {
         auto* tile = UiFactory::Panel("Tile", root, {0, 0}, UiFactory::kDesignSize, engine::Color::white());
         tile->raycastTarget = false;
         auto* box = UiFactory::Rect("Box", root, {0, 260}, {300, 300});
-        auto* btm = UiFactory::Icon("Box_Btm", box, {0, -40}, {240, 160}, "box_normal_btm");
-        btm->SetSprite(GameResources::Atlas_StoreIcon, "box_normal_btm");
-        auto* top = UiFactory::Icon("Box_Top", box, {0, 60}, {260, 120}, "box_normal_top");
-        top->SetSprite(GameResources::Atlas_StoreIcon, "box_normal_top");
+        auto* btm = UiFactory::Icon("Box_Btm", box, {0, -40}, {240, 160}, GameResources::Atlas_StoreIcon,
+                                    "box_normal_btm");
+        auto* top = UiFactory::Icon("Box_Top", box, {0, 60}, {260, 120}, GameResources::Atlas_StoreIcon,
+                                    "box_normal_top");
         auto* items = UiFactory::Rect("Content", root, {0, -90}, {600, 380});
         auto* grid = items->AddComponent<engine::GridLayoutGroup>();
         grid->cellSize = {130, 170};

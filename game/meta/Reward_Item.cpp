@@ -41,8 +41,7 @@ void Reward_Item::SetRewardListInfo(const RewardData* reward) {
     rewardData = *reward;
     if (auto* group = objReward.get()) group->SetActive(true);
     if (auto* icon = spReward.get()) {
-        icon->SetSprite(
-            GameResources::GetAtlasSprite(GameResources::Atlas_GameUI, GameManager::GetRewardIcon(*reward)));
+        icon->SetSprite(GameManager::GetRewardIconSprite(*reward, false));
         icon->SetNativeSize();
     }
     switch (reward->rType) {

@@ -138,7 +138,8 @@ void ShopItem_List::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject* parent) {
         auto* root = UiFactory::Rect("ShopItem_List", parent, {0, 0}, {200, 260});
         auto* bg = UiFactory::Icon("BG", root, {0, 0}, {200, 260}, "popup_ui_inner");
-        auto* icon = UiFactory::Icon("Icon", root, {0, 40}, {150, 150}, "icon_shop_cookie100");
+        auto* icon = UiFactory::Icon("Icon", root, {0, 40}, {150, 150}, GameResources::Atlas_StoreIcon,
+                                     "icon_shop_cookie100");
         auto* value = UiFactory::Label("Label_Value", root, {15, -50}, {160, 36}, 26,
                                        engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
         auto* small = UiFactory::Icon("Icon_Name", value->gameObject(), {-70, 0}, {32, 32}, "icon_cookie");

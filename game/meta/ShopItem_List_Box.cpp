@@ -238,7 +238,8 @@ void ShopItem_List_Box::RegisterTemplate() {
         auto* bg = UiFactory::Icon("BG", root, {0, 0}, {280, 300}, "popup_ui_inner");
         auto* title = UiFactory::Label("Label_Title", root, {0, 120}, {260, 40}, 26,
                                        engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
-        auto* icon = UiFactory::Icon("Icon", root, {0, 20}, {160, 160}, "icon_box_normal");
+        auto* icon = UiFactory::Icon("Icon", root, {0, 20}, {160, 160}, GameResources::Atlas_StoreIcon,
+                                     "icon_box_normal");
         auto* vip = UiFactory::Icon("VIP_Icon", root, {100, 100}, {50, 50}, "icon_vip");
         vip->gameObject()->SetActive(false);
         auto* buy = UiFactory::Button("Btn_Buy", root, {0, -110}, {220, 60}, UiFactory::kGreenColor);

@@ -49,7 +49,7 @@ void Popup_Loading::ShowPopup_Loading(int eventIdx) {
     }
     const std::string name = "landmark_" + std::to_string(landmark);
     if (auto* skeleton = skeleton_seasonal.get()) {
-        UiFactory::SetFigureSkin(skeleton, GameResources::Atlas_Room_Basic, name);
+        UiFactory::SetFigureSkin(skeleton, name);
         GameUtil::StartSkeletonAnimation(skeleton, 1, name, true);
         if (auto tmpl = GameResources::GetEffectObject(std::to_string(landmark) + "_Landmark_eff")) {
             if (auto* eff = tmpl->Instantiate(skeleton->gameObject())) {

@@ -10,6 +10,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "game/data/GameResources.h"
+#include "game/world/FieldFactory.h"
 
 namespace game {
 namespace {
@@ -67,8 +68,13 @@ engine::Image* UiFactory::Panel(const std::string& name, engine::GameObject* par
 
 engine::Image* UiFactory::Icon(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                engine::Vec2 size, const std::string& sprite) {
+    return Icon(name, parent, pos, size, GameResources::Atlas_GameUI, sprite);
+}
+
+engine::Image* UiFactory::Icon(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                               engine::Vec2 size, const std::string& atlas, const std::string& sprite) {
     auto* img = Rect(name, parent, pos, size)->AddComponent<engine::Image>();
-    img->SetSprite(GameResources::Atlas_GameUI, sprite);
+    img->SetSprite(atlas, sprite);
     img->raycastTarget = false;
     return img;
 }
@@ -94,6 +100,13 @@ engine::Button* UiFactory::Button(const std::string& name, engine::GameObject* p
     button->pressedLook = {img->sprite(),
                            engine::Sprites::Get(GameResources::Atlas_GameUI, kButtonFacePressed)};
     return button;
+}
+
+engine::Button* UiFactory::InfoButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                      engine::Vec2 size) {
+    auto* img = Panel(name, parent, pos, size, engine::Color::white());
+    img->SetSprite(GameResources::Atlas_GameUI, "btn_info");
+    return img->gameObject()->AddComponent<engine::Button>();
 }
 
 engine::Slider* UiFactory::Gauge(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
@@ -132,13 +145,12 @@ engine::SkeletonGraphic* UiFactory::Figure(const std::string& name, engine::Game
     return root->AddComponent<engine::SkeletonGraphic>();
 }
 
-void UiFactory::SetFigureSkin(engine::SkeletonGraphic* figure, const std::string& atlas,
-                              const std::string& skin) {
+void UiFactory::SetFigureSkin(engine::SkeletonGraphic* figure, const std::string& skin) {
     if (!figure) return;
     figure->skeleton()->SetSkin(skin);
     if (auto* body = figure->gameObject()->Find("Body"))
         if (auto* img = body->GetComponent<engine::Image>()) {
-            img->SetSprite(atlas, skin);
+            img->SetSprite(FieldFactory::SkinAtlas(skin), skin);
             img->color = figure->color;
             img->SetEnabled(true);
         }

@@ -36,9 +36,12 @@ public:
     static engine::Image* Dim(const std::string& name, engine::GameObject* parent);
     static engine::Image* Panel(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                 engine::Vec2 size, engine::Color color);
-    // A picture of the game-UI atlas at its design size; no hit target.
+    // A picture of the game-UI atlas, or of the atlas named, at its design size; no hit target.
+    // An empty sprite asks for no picture (one the screen sets before showing it).
     static engine::Image* Icon(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                engine::Vec2 size, const std::string& sprite);
+    static engine::Image* Icon(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                               engine::Vec2 size, const std::string& atlas, const std::string& sprite);
     static engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                engine::Vec2 size, int fontSize,
                                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
@@ -49,6 +52,9 @@ public:
     static engine::Slider* Gauge(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                  engine::Vec2 size, engine::Color fillColor = kGreenColor,
                                  engine::Color backColor = engine::Color{0.2f, 0.14f, 0.1f, 0.9f});
+    // The round "i" button that opens a screen's explanation.
+    static engine::Button* InfoButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
+                                      engine::Vec2 size);
     // A button with a "Text" label child.
     static engine::Button* TextButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                       engine::Vec2 size, engine::Color color, int fontSize);
@@ -57,9 +63,8 @@ public:
     // pos, so its animations play as the same small motions the field's figures make.
     static engine::SkeletonGraphic* Figure(const std::string& name, engine::GameObject* parent,
                                            engine::Vec2 pos, engine::Vec2 size);
-    // The skin, and its picture from the atlas.
-    static void SetFigureSkin(engine::SkeletonGraphic* figure, const std::string& atlas,
-                              const std::string& skin);
+    // The skin, and its picture (a card's from the card atlas).
+    static void SetFigureSkin(engine::SkeletonGraphic* figure, const std::string& skin);
 
     // A root canvas laid in front of the main camera, scaled to the design size.
     static engine::Canvas* CameraCanvas(engine::GameObject* obj, const std::string& sortingLayer, int order);

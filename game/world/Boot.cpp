@@ -50,7 +50,9 @@ void RegisterFigureData() {
                          {"worker_scoop", 1.f},    {"worker_stir", 1.f},    {"worker_wash", 1.f}};
     engine::SkeletonData::Register("worker_SkeletonData", worker);
     engine::SkeletonDataInfo figures;
-    figures.animations = {{"card_idle", 1.2f}, {"card_show", 0.6f}, {"guest_move", 1.f}};
+    // A floor's card goes back to "worker_idle" after its level-up show, as the workers do.
+    figures.animations = {
+        {"card_idle", 1.2f}, {"card_show", 0.6f}, {"guest_move", 1.f}, {"worker_idle", 1.f}};
     engine::SkeletonData::Register(FieldFactory::kFigureData, figures);
     engine::SkeletonDataInfo rail;
     rail.animations = {{"rail_start", 1.f}, {"rail_run", 1.f}, {"rail_end", 1.f}};

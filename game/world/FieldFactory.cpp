@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/sprites/BoxCollider2D.h"
 #include "engine/sprites/SpriteRenderer.h"
+#include "game/data/GameResources.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ engine::SkeletonAnimation* FieldFactory::Figure(const std::string& name, engine:
                                                 int sortingOrder) {
     // The pivot stands at the figure's feet, as the skeletons' do.
     auto* node = Node(name, parent, localPos);
-    Box("Body", node, {0, size.y / 2, 0}, size, kAtlasRoom, sprite, color, sortingOrder);
+    Box("Body", node, {0, size.y / 2, 0}, size, SkinAtlas(sprite), sprite, color, sortingOrder);
     auto* figure = node->AddComponent<engine::SkeletonAnimation>();
     figure->skeletonDataName = kFigureData;
     return figure;
@@ -57,7 +58,12 @@ engine::BoxCollider2D* FieldFactory::Collider(engine::GameObject* obj, engine::V
 void FieldFactory::SetSkin(engine::SkeletonAnimation* figure, const std::string& skin) {
     if (!figure) return;
     figure->skeleton()->SetSkin(skin);
-    if (auto* r = Body(figure)) r->SetSprite(kAtlasRoom, skin);
+    if (auto* r = Body(figure)) r->SetSprite(SkinAtlas(skin), skin);
+}
+
+const std::string& FieldFactory::SkinAtlas(const std::string& skin) {
+    static const std::string room = kAtlasRoom;
+    return skin.rfind("card_", 0) == 0 ? GameResources::Atlas_Card : room;
 }
 
 void FieldFactory::SetFigureScaleX(engine::SkeletonAnimation* figure, float scaleX) {

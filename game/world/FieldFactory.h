@@ -27,7 +27,8 @@ public:
                                        engine::Vec3 localPos, engine::Vec2 size, const std::string& atlas,
                                        const std::string& sprite, engine::Color color, int sortingOrder,
                                        const std::string& sortingLayer = kFieldLayer);
-    // A skeletal figure standing on its pivot, drawn as a box ("Body") named after its skin.
+    // A skeletal figure standing on its pivot, drawn as a box ("Body") named after its skin; an
+    // empty skin draws nothing until SetSkin gives it one.
     static engine::SkeletonAnimation* Figure(const std::string& name, engine::GameObject* parent,
                                              engine::Vec3 localPos, engine::Vec2 size,
                                              const std::string& sprite, engine::Color color,
@@ -38,6 +39,9 @@ public:
     static engine::SpriteRenderer* Body(const engine::SkeletonAnimation* figure);
     // A figure's skin, and its box named after it.
     static void SetSkin(engine::SkeletonAnimation* figure, const std::string& skin);
+    // The atlas a skin's picture is in: a card's figure is its card picture, the one the card list
+    // shows; workers, guests and the rest are the room's.
+    static const std::string& SkinAtlas(const std::string& skin);
     // The figure's drawn box mirrored with its skeleton's x scale.
     static void SetFigureScaleX(engine::SkeletonAnimation* figure, float scaleX);
 };

@@ -1,12 +1,14 @@
 #include "game/world/Landmark.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Image.h"
 #include "game/data/GameResources.h"
 #include "game/data/GameUtil.h"
+#include "game/data/Table_Landmark.h"
 #include "game/data/UserData.h"
 #include "game/data/UserStageData.h"
 #include "game/ui/InGameUI.h"
@@ -107,6 +109,13 @@ void Landmark::OnDestroy() {
     landmark_Progress.reset();
 }
 
+void Landmark::RegisterFigureData(const Table_Landmark& table) {
+    engine::SkeletonDataInfo data;
+    for (const auto& row : table.GetInfos())
+        data.animations["landmark_" + std::to_string(row.GetIdx())] = 1.f;
+    engine::SkeletonData::Register(kFigureData, data);
+}
+
 void Landmark::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject* parent) {
         auto* root = FieldFactory::Node("Landmark", parent);
@@ -114,6 +123,7 @@ void Landmark::RegisterTemplate() {
         landmark->pfLandmark_Progress = Landmark_Progress::kTemplate;
         auto* f = FieldFactory::Figure("Figure_Landmark", root, {0, 0, 0}, {1.0f, 1.2f}, "landmark_0",
                                        engine::Color{0.8f, 0.7f, 0.5f, 1}, 5);
+        f->skeletonDataName = kFigureData;
         f->gameObject()->SetTag("LANDMARK");
         FieldFactory::Collider(f->gameObject(), {0, 0.6f, 0}, {0.9f, 1.2f, 0});
         landmark->figure = f;

@@ -13,6 +13,7 @@ class SkeletonAnimation;
 namespace game {
 
 class Landmark_Progress;
+class Table_Landmark;
 
 // The field's landmark beside the end floor: the selected landmark's figure, its red-dot widget
 // and the fortune-ticket timer above it, both in the in-field widget layer.
@@ -20,6 +21,8 @@ class Landmark : public engine::Behaviour {
 public:
     static constexpr const char* kTemplate = "LayerObj/Landmark";
     static constexpr const char* kTemplateUI = "LayerObj/UI/LandmarkUI";
+    // The landmark figure's skeletal data: one looping "landmark_{idx}" per landmark of the table.
+    static constexpr const char* kFigureData = "landmark_SkeletonData";
 
     engine::Ref<engine::SkeletonAnimation> figure;
     std::string pfLandmarkUI = kTemplateUI;
@@ -38,6 +41,7 @@ public:
     void OnDestroy() override;
     std::string TypeName() const override { return "Landmark"; }
     static void RegisterTemplate();
+    static void RegisterFigureData(const Table_Landmark& table);
 
 private:
     void CreateUI();

@@ -746,7 +746,7 @@ void LayerLevelUpButton::RegisterTemplate() {
         auto* icon = UiFactory::Icon("Icon", aut->gameObject(), {0, 0}, {50, 50}, "icon_auto_xs");
         auto* tail = UiFactory::Icon("Tail", aut->gameObject(), {-25, 8}, {20, 20}, "img_auto_tail");
         aut->gameObject()->SetActive(false);
-        auto* btnInfo = UiFactory::Button("Btn_Info", root, {-140, 30}, {40, 40}, UiFactory::kGreyColor);
+        auto* btnInfo = UiFactory::InfoButton("Btn_Info", root, {-140, 30}, {40, 40});
         auto* reddot = UiFactory::Icon("Reddot", btnInfo->gameObject(), {15, 15}, {16, 16}, "icon_reddot");
         reddot->gameObject()->SetActive(false);
         auto* autoUp =

@@ -217,7 +217,7 @@ void Popup_LayerAuto::RegisterTemplate() {
         popup->lbAutoInfo = UiFactory::Label("Label_AutoInfo", info, {0, 0}, {500, 90}, 20);
         info->SetActive(false);
         popup->objInfo = info;
-        auto* btnInfo = UiFactory::Button("Btn_Info", window, {240, 240}, {50, 50}, UiFactory::kGreyColor);
+        auto* btnInfo = UiFactory::InfoButton("Btn_Info", window, {240, 240}, {50, 50});
         auto* btnAuto =
             UiFactory::TextButton("Btn_Auto", window, {0, -310}, {260, 80}, UiFactory::kGreenColor, 26);
         auto* close = UiFactory::Button("Btn_Close", window, {250, 340}, {60, 60}, UiFactory::kRedColor);

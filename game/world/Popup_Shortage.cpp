@@ -67,7 +67,7 @@ void Popup_Shortage::ShowPopup_Shortage(int cardIdx, std::function<void()> cb) {
         const std::string skin = "card_" + std::to_string(cardIdx);
         figure->initialSkinName = skin;
         figure->Initialize(true);
-        UiFactory::SetFigureSkin(figure, GameResources::Atlas_Card, skin);
+        UiFactory::SetFigureSkin(figure, skin);
         GameUtil::StartSkeletalAnimation(
             figure, 1, cardIdx > 100 ? GameManager::GetRandomSkeletalDance() : "idle", true);
     }

@@ -64,7 +64,8 @@ void Popup_StageClear::RegisterTemplate() {
             UiFactory::Panel("Window", root, {0, 0}, {520, 460}, UiFactory::kWindowColor)->gameObject();
         auto* title = UiFactory::Label("Label_Stage", window, {0, 170}, {480, 60}, 30,
                                        engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
-        auto* box = UiFactory::Icon("Sprite_RewardBox", window, {0, 20}, {180, 180}, "box");
+        auto* box = UiFactory::Icon("Sprite_RewardBox", window, {0, 20}, {180, 180},
+                                    GameResources::Atlas_StoreIcon, "");
         auto* ok = UiFactory::TextButton("Btn_OK", window, {0, -160}, {240, 80}, UiFactory::kGreenColor, 28);
         if (auto* t = ok->gameObject()->Find("Text"))
             if (auto* text = t->GetComponent<engine::Text>()) text->text = "OK";

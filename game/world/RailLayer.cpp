@@ -170,7 +170,7 @@ void RailLayer::RegisterTemplate(int layerIdx) {
         for (int i = 0; i < kCards; ++i) {
             auto* f =
                 FieldFactory::Figure("Figure_Card_" + std::to_string(i), figures, {xs[i], -0.35f, 0},
-                                     {0.5f, 0.8f}, "card", engine::Color{0.6f, 0.75f, 0.95f, 1}, 10 + i);
+                                     {0.5f, 0.8f}, "", engine::Color{0.6f, 0.75f, 0.95f, 1}, 10 + i);
             // The middle figure faces the other way in the art.
             if (i == 1) f->transform()->SetLocalScale({-1, 1, 1});
             layer->figure_Unit[i] = f;

@@ -424,7 +424,7 @@ void RailLayerEnd::OnDestroy() {
 void RailLayerEnd::RegisterTemplate() {
     Customer_Progress::RegisterTemplate();
     engine::Templates::Register(kTemplateGuest, [](engine::GameObject* parent) {
-        auto* figure = FieldFactory::Figure("Guest_Walk", parent, {0, 0, 0}, {0.5f, 0.8f}, "guest",
+        auto* figure = FieldFactory::Figure("Guest_Walk", parent, {0, 0, 0}, {0.5f, 0.8f}, "",
                                             engine::Color{0.7f, 0.9f, 0.7f, 1}, 45);
         return figure->gameObject();
     });
@@ -466,7 +466,7 @@ void RailLayerEnd::RegisterTemplate() {
         for (int i = 0; i < kCards; ++i)
             floor->figure_Card[i] =
                 FieldFactory::Figure("Figure_Card_" + std::to_string(i), cards, {xs[i], 1.1f, 0},
-                                     {0.5f, 0.8f}, "card", engine::Color{0.6f, 0.75f, 0.95f, 1}, 10 + i);
+                                     {0.5f, 0.8f}, "", engine::Color{0.6f, 0.75f, 0.95f, 1}, 10 + i);
         auto* guestArt = FieldFactory::Node("GuestArt", root);
         floor->parent_GuestArt = guestArt;
         floor->parent_Guest = FieldFactory::Node("Guests", guestArt);

@@ -288,7 +288,7 @@ void RailLayerStart::RegisterTemplate() {
         for (int i = 0; i < kCards; ++i)
             floor->figure_Card[i] =
                 FieldFactory::Figure("Figure_Card_" + std::to_string(i), cards, {xs[i], 1.1f, 0},
-                                     {0.5f, 0.8f}, "card", engine::Color{0.6f, 0.75f, 0.95f, 1}, 10 + i);
+                                     {0.5f, 0.8f}, "", engine::Color{0.6f, 0.75f, 0.95f, 1}, 10 + i);
         return root;
     });
 }

@@ -127,7 +127,10 @@ void RailManager::InitRails(int gameType) {
     layerGroupInfo = tables ? TableManager::Instance()._dataStageLayerGroup.GetInfo(layerGroup) : nullptr;
     itemGroupInfo = tables ? TableManager::Instance()._dataStageItemGroup.GetInfo(itemGroup) : nullptr;
     if (!layerGroupInfo) engine::Log::Error("RailManager: no floor group " + std::to_string(layerGroup));
-    if (tables) RailLayer::RegisterTemplates(TableManager::Instance()._dataLayerObject);
+    if (tables) {
+        RailLayer::RegisterTemplates(TableManager::Instance()._dataLayerObject);
+        Landmark::RegisterFigureData(TableManager::Instance()._dataLandmark);
+    }
 
     RemoveRailsAll();
     InitLandmark();

@@ -64,8 +64,7 @@ void RailOpenButton::Bind() {
     }
     if (!g->Find("Icon_Layer")) UiFactory::Icon("Icon_Layer", g, {-90, 12}, {44, 44}, "LayerIconBg_1");
     spLayer_Icon = g->Find("Icon_Layer")->GetComponent<engine::Image>();
-    if (!g->Find("Btn_RailInfo"))
-        UiFactory::Button("Btn_RailInfo", g, {140, 20}, {40, 40}, UiFactory::kGreyColor);
+    if (!g->Find("Btn_RailInfo")) UiFactory::InfoButton("Btn_RailInfo", g, {140, 20}, {40, 40});
     btn_RailInfo = g->Find("Btn_RailInfo")->GetComponent<engine::Button>();
     engine::Ref<RailOpenButton> self(this);
     if (auto* b = btn_RailOpen.get())

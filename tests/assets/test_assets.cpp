@@ -1,6 +1,8 @@
 // Every picture and sound the game can ask for ships under assets/. The names come from three
 // places: the literal names in the game's sources, the names the shipped data produces through
-// the game's own naming functions, and what a headless game asks for while it is played.
+// the game's own naming functions, and what a headless game asks for while it is played: a short
+// play, then a deeper one (every card on its floor, guests at the counter, every floor order of
+// the main and event stages, every quest, and every button of the pop-ups a tap opens).
 //
 // MF_WRITE_ASSET_LIST=FILE writes the collected names (atlas, name, the largest size they were
 // shown at in design pixels) for scripts/make-assets; MF_WRITE_SOUND_LIST=FILE the sound keys.
@@ -12,12 +14,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <vector>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Button.h"
@@ -26,6 +30,12 @@
 #include "game/data/GameResources.h"
 #include "game/data/GameTypeProvider.h"
 #include "game/data/TableManager.h"
+#include "game/data/UserCardData.h"
+#include "game/data/UserQuestData.h"
+#include "game/meta/QuestItem.h"
+#include "game/ui/GamePopup.h"
+#include "game/world/Landmark.h"
+#include "game/world/QuestManager.h"
 #include "game/world/Terrace.h"
 #include "world/WorldTestSupport.h"
 
@@ -80,7 +90,8 @@ std::vector<std::pair<std::string, int>> LiteralsOf(const std::string& text, con
             if (next != std::string::npos && line[next] == '+') continue;
             if (!std::regex_match(s, family)) continue;
             out.push_back({s, static_cast<int>(n + 1)});
-            if (line.find("Seasonal(") != std::string::npos || line.find("\"_seasonal\"") != std::string::npos)
+            if (line.find("Seasonal(") != std::string::npos ||
+                line.find("\"_seasonal\"") != std::string::npos)
                 out.push_back({s + "_seasonal", static_cast<int>(n + 1)});
         }
     }
@@ -103,7 +114,8 @@ void ForEachSource(Fn fn) {
 bool IsAnimationName(const std::string& s) {
     if (s.size() > 13 && s.compare(s.size() - 13, 13, "_SkeletonData") == 0) return true;
     for (const auto& data : engine::SkeletonData::Names())
-        if (const auto* info = engine::SkeletonData::Find(data); info && info->animations.count(s)) return true;
+        if (const auto* info = engine::SkeletonData::Find(data); info && info->animations.count(s))
+            return true;
     return false;
 }
 
@@ -145,16 +157,20 @@ void AddDataNames(Names& names) {
                 auto s = GameManager::GetRewardIconSprite(r, idx, false);
                 Add(names, s.atlas, s.name, from);
                 Add(names, GameResources::Atlas_GameUI, GameManager::GetBoxRewardInfoIcon(r, idx), from);
-                if (r == 0) Add(names, GameResources::Atlas_GameUI, GameManager::GetGoodsIcon(
-                                                                        static_cast<game::E_GOODS>(idx), true),
-                                from);
+                if (r == 0)
+                    Add(names, GameResources::Atlas_GameUI,
+                        GameManager::GetGoodsIcon(static_cast<game::E_GOODS>(idx), true), from);
             }
         for (auto& [idx, lines] : t._dataRewardBox.infos) {
             auto s = GameManager::GetRewardIconSprite(4, idx, false);
             Add(names, s.atlas, s.name, from);
             std::string img = t._dataRewardBox.GetImgPath(idx);
             Add(names, GameResources::Atlas_StoreIcon, img, from);
-            for (const char* part : {"_top", "_btm"}) Add(names, GameResources::Atlas_StoreIcon, img + part, from);
+            for (const char* part : {"_top", "_btm"})
+                Add(names, GameResources::Atlas_StoreIcon, img + part, from);
+            for (bool upgrade : {false, true})
+                Add(names, GameResources::Atlas_GameUI,
+                    GameManager::SetQuestIconStr(t._dataRewardBox.GetIconPath(idx), upgrade), from);
         }
         for (int idx = 0; idx <= 8; ++idx)
             Add(names, GameResources::Atlas_GameUI, GameManager::GetCardRandomIcon(idx), from);
@@ -191,7 +207,8 @@ void AddDataNames(Names& names) {
             for (int target = -1; target <= 8; ++target)
                 Add(names, GameResources::Atlas_GameUI, GameManager::GetQuestIcon(&row, target), from);
         for (const auto& row : t._dataStageItemGroup.infos.Rows())
-            for (int n = 0; n < 8; ++n) Add(names, GameResources::Atlas_RailsItem, row.GetSpriteName(n), from);
+            for (int n = 0; n < 8; ++n)
+                Add(names, GameResources::Atlas_RailsItem, row.GetSpriteName(n), from);
         for (const auto& row : t._dataStage.infos.Rows()) {
             Add(names, GameResources::Atlas_Room_BackGround, row.GetBG_Layer(), from);
             Add(names, GameResources::Atlas_Room_BackGround, row.GetBG_Start(), from);
@@ -236,26 +253,177 @@ void AddRequested(Names& names, const std::string& from) {
     for (auto& [atlas, name] : engine::Sprites::Requested()) names[{atlas, name}].sources.insert(from);
 }
 
+// A path the host's tap finds: "NAME[i]" where siblings share the name (the floors' buttons).
+std::string TapPath(const engine::GameObject* obj) {
+    const engine::GameObject* parent = obj->parent();
+    if (!parent) return obj->name();
+    int index = 0, same = 0;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        const engine::GameObject* c = parent->GetChild(i);
+        if (c->name() != obj->name()) continue;
+        if (c == obj) index = same;
+        ++same;
+    }
+    return TapPath(parent) + "/" + obj->name() + (same > 1 ? "[" + std::to_string(index) + "]" : "");
+}
+
+std::vector<engine::Ref<engine::GameObject>> ActiveButtons() {
+    std::vector<engine::Ref<engine::GameObject>> out;
+    for (auto* root : engine::SceneManager::AllRoots())
+        for (auto* b : root->GetComponentsInChildren<engine::Button>())
+            if (b->gameObject()->activeInHierarchy()) out.emplace_back(b->gameObject());
+    return out;
+}
+
+// Back to the field: the pop-ups closed, a reward shown tapped away, the terrace left.
+void CloseAll(world_test::Game& g) {
+    for (int i = 0; i < 4; ++i) {
+        if (auto* popups = game::GamePopup::Instance()) popups->HideAllPopup(nullptr);
+        g.Advance(1);
+        if (!g.host().Tap("GamePopup/Popup_Front/Popup_RewardDim/Dim") &&
+            !g.host().Tap("GameUI/Parent_Terrace/Terrace/Parent_Top/Btn_Exit"))
+            return;
+        g.Advance(1);
+    }
+}
+
+// A tap on a button as it is now placed (a bar may have moved under another parent).
+bool TapButton(world_test::Game& g, const engine::Ref<engine::GameObject>& button) {
+    return button && button->activeInHierarchy() && g.host().Tap(TapPath(button.get()));
+}
+
 // The game played a while: the line running, then every button of the screen tapped once and
-// what it opens looked at, then backed out of.
-void AddPlayed(Names& names, world_test::Game& g, const std::string& from) {
+// what it opens looked at, then closed. Deeper, every button a tap opens is tapped once too
+// (the shop's box bought and opened, a card's details, the pass's steps).
+void AddPlayed(Names& names, world_test::Game& g, const std::string& from, bool deeper = false) {
     g.WaitLoading();
     g.Advance(20);
     AddShown(names, from);
-    std::vector<std::string> paths;
-    for (auto* root : engine::SceneManager::AllRoots())
-        for (auto* b : root->GetComponentsInChildren<engine::Button>())
-            if (b->gameObject()->activeInHierarchy()) paths.push_back(b->gameObject()->Path());
-    for (const auto& path : paths) {
-        if (!g.host().Tap(path)) continue;
+    const auto buttons = ActiveButtons();
+    std::set<const engine::GameObject*> screen;
+    for (const auto& b : buttons) screen.insert(b.get());
+    for (const auto& button : buttons) {
+        if (!TapButton(g, button)) continue;
+        const std::string path = TapPath(button.get());
         g.Advance(1.5);
         AddShown(names, from + ", after tapping " + path);
-        for (int i = 0; i < 3; ++i) {
-            g.host().Back();
-            g.Advance(0.5);
+        std::vector<std::string> opened;
+        if (deeper)
+            for (const auto& b : ActiveButtons())
+                if (!screen.count(b.get())) opened.push_back(TapPath(b.get()));
+        CloseAll(g);
+        for (const auto& next : opened) {
+            if (!TapButton(g, button)) break;
+            g.Advance(1.5);
+            if (g.host().Tap(next)) {
+                g.Advance(1.5);
+                AddShown(names, from + ", after tapping " + path + " then " + next);
+            }
+            CloseAll(g);
         }
     }
     AddRequested(names, from);
+}
+
+// Every quest of the stage shown in turn, as clearing them does, and its reward looked at.
+void ShowEveryQuest(Names& names, world_test::Game& g, const std::string& from) {
+    game::QuestManager* quests = game::QuestManager::Current();
+    if (!quests) return;
+    game::UserQuestData& slots = g.record().QuestData();
+    // A new stage keeps the slots claimed on the last one claimed.
+    for (auto& slot : slots.questData) slot.clear = false;
+    // The panel stands at the top of the building: scrolled back to it.
+    if (auto* row = quests->questItems[0].get())
+        g.scene()->MoveCamera(row->transform()->position().y, false, nullptr);
+    for (int order = 0; order <= static_cast<int>(slots.questData.size()); ++order) {
+        if (order > 0) slots.SetQuestClear(order - 1);
+        quests->RedrawStageQuestSort();
+        if (!g.host().Tap("GameField/QuestManager/QuestPanel/Quest_0")) continue;
+        g.Advance(1.5);
+        AddShown(names, from + ", a quest's reward");
+        CloseAll(g);
+    }
+}
+
+int FloorsOf(int group) {
+    const auto* info = game::TableManager::Instance()._dataStageLayerGroup.GetInfo(group);
+    return info ? info->GetLayerCount() : 1;
+}
+
+// Every floor order a stage of the data can have, open, with every card on its floor, guests
+// walking to the counter and every quest shown, every landmark; then the event stages.
+void AddDeeperPlay(Names& names) {
+    world_test::Game g;
+    const auto& t = game::TableManager::Instance();
+    auto& user = game::UserData::Instance();
+    user.addGoods(game::E_GOODS::GEM, engine::BigInteger(1000000), false);
+    auto own = [&] {
+        for (const auto& row : t._dataCard.infos.Rows())
+            if (!g.record().CardData().IsCard(row.idx))
+                g.record().CardData().AddCount(row.idx, engine::BigInteger(1), false);
+    };
+    own();
+    // Stages of a floor group share its floor order: the first of each is played.
+    std::set<int> groups;
+    for (const auto& row : t._dataStage.infos.Rows()) {
+        if (!groups.insert(row.GetLayerObjGroup()).second) continue;
+        g.record().stage = row.idx;
+        g.OpenFloors(FloorsOf(row.GetLayerObjGroup()));
+        g.WaitLoading();
+        g.Advance(5);
+        g.FinishCardShows();
+        // The cashier collects, tap by tap, and a guest walks to the counter each time.
+        g.record().AddEndGold(engine::BigInteger(1000000));
+        g.end()->CheckAnimation();
+        for (size_t i = 0; i < game::RailLayerEnd::kGuestIdxs.size(); ++i) {
+            g.FramesUntil([&] { return g.end()->isCoolTime; }, 600);
+            g.TapEnd();
+        }
+        g.Advance(0.5);
+        const std::string from = "played, stage " + std::to_string(row.idx) + " with every floor and card";
+        AddShown(names, from);
+        ShowEveryQuest(names, g, from);
+    }
+    // Every landmark chosen in turn beside the end floor.
+    for (const auto& row : t._dataLandmark.GetInfos())
+        if (auto* landmark = g.rails()->GetLandmark()) {
+            landmark->SetLandmark(row.GetIdx(), true);
+            g.Advance(0.5);
+        }
+    AddPlayed(names, g, "played, stage " + std::to_string(g.record().stage) + " with every floor and card",
+              true);
+    // Each festival played; a rerun (an event with an earlier one's floors) asks for the same
+    // seasonal pictures under its own number.
+    std::map<int, int> festivalOf;  // floor group -> the first event with it
+    std::map<int, std::vector<int>> reruns;
+    for (const auto& row : t._dataEventStage.infos.Rows()) {
+        auto [it, first] = festivalOf.emplace(row.GetLayerObjGroup(), row.idx);
+        if (!first) {
+            reruns[it->second].push_back(row.idx);
+            continue;
+        }
+        g.scene()->SetGameChange(row.idx);
+        own();
+        g.OpenFloors(FloorsOf(row.GetLayerObjGroup()));
+        ShowEveryQuest(names, g, "played, event stage " + std::to_string(row.idx));
+        AddPlayed(names, g, "played, event stage " + std::to_string(row.idx));
+    }
+    Names seasonal;
+    for (const auto& [key, wanted] : names)
+        for (const auto& [festival, events] : reruns) {
+            const std::string f = std::to_string(festival), atlas = "Atlas/Atlas_Room_Season_" + f,
+                              suffix = "_season_" + f;
+            const auto& [folder, name] = key;
+            if (folder != atlas || name.size() <= suffix.size() ||
+                name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+                continue;
+            for (int e : events) {
+                const std::string n = std::to_string(e);
+                seasonal[{"Atlas/Atlas_Room_Season_" + n, name.substr(0, name.size() - suffix.size()) + "_season_" + n}]
+                    .sources.insert("event " + n + ", a rerun of event " + f);
+            }
+        }
+    names.insert(seasonal.begin(), seasonal.end());
 }
 
 Names Collect() {
@@ -275,6 +443,7 @@ Names Collect() {
         world_test::Game g(o);
         AddPlayed(names, g, "played, first run");
     }
+    AddDeeperPlay(names);
     return names;
 }
 
@@ -289,7 +458,8 @@ bool HasPicture(const std::string& atlas, const std::string& name) {
 void WriteList(const Names& names, const char* path) {
     std::ofstream out(path);
     for (auto& [key, w] : names)
-        out << key.first << '\t' << key.second << '\t' << std::lround(w.w) << '\t' << std::lround(w.h) << '\n';
+        out << key.first << '\t' << key.second << '\t' << std::lround(w.w) << '\t' << std::lround(w.h)
+            << '\n';
 }
 
 TEST(Assets, EverySpriteNameTheGameCanAskForHasAPicture) {

@@ -52,6 +52,12 @@ constexpr const char* kCardMenu = "GameUI/Parent_Bottom/BottomUI/Menu/Btn_Card";
 
 std::string Local(const char* key) { return game::LocalizationManager::Instance().GetLocal(key); }
 
+// The picture a pop-up's card figure is drawn as.
+const engine::Image* FigureBody(const engine::SkeletonGraphic* figure) {
+    engine::GameObject* body = figure ? figure->gameObject()->Find("Body") : nullptr;
+    return body ? body->GetComponent<engine::Image>() : nullptr;
+}
+
 class CardUpgrade : public meta_test::MetaTest {
 protected:
     void SetUp() override {
@@ -395,6 +401,8 @@ TEST_F(CardShows, CardsUnlockedTogetherAreRevealedInOrderOnceEachThenShownOnThei
     game::Popup_NewCard* p = Reveal();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->cardIdxList, (std::vector<int>{kCard, 201}));
+    ASSERT_NE(FigureBody(p->figure_Card.get()), nullptr);
+    EXPECT_EQ(FigureBody(p->figure_Card.get())->spriteName(), "card_" + std::to_string(kCard));
     EXPECT_EQ(p->lbName->text, game::TableManager::Instance()._dataCard.GetInfo(kCard)->GetName());
     EXPECT_EQ(p->lbGrade->text, "Common");
     EXPECT_EQ(p->spTitle->spriteName(), "ribbon_common");
@@ -436,6 +444,8 @@ TEST_F(CardShows, APayoutRevealsItsNewCardsInGrantOrderAfterTheRewardPopUpCloses
     game::Popup_NewCard* p = Reveal();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->cardIdxList, (std::vector<int>{kCard, 201}));
+    ASSERT_NE(FigureBody(p->figure_Card.get()), nullptr);
+    EXPECT_EQ(FigureBody(p->figure_Card.get())->spriteName(), "card_" + std::to_string(kCard));
     EXPECT_EQ(p->figure_Card->initialSkinName, "card_101");
     ASSERT_TRUE(Tap(p->btnOK.get()));
     EXPECT_EQ(p->figure_Card->initialSkinName, "card_201");
