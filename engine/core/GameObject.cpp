@@ -36,6 +36,7 @@ void Behaviour::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     TreeVersion::BumpSwitch(calledByFrames());
+    if (go_) go_->StampChain();
     if (!go_ || !go_->activeInHierarchy() || !awoken_ || LifecycleBatch::Active()) return;
     if (on && !enableCalled_) {
         enableCalled_ = true;
@@ -143,6 +144,10 @@ static void AttachToScene(GameObject* parent, std::unique_ptr<GameObject> obj, S
 
 RectTransform* GameObject::rectTransform() const { return rect_; }
 
+void GameObject::StampChain() const {
+    if (transform_) transform_->Touch();
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* g = this; g; g = g->parent_)
         if (!g->active_) return false;
@@ -158,6 +163,7 @@ Scene* GameObject::scene() const {
 void GameObject::SetActive(bool on) {
     if (active_ == on) return;
     TreeVersion::BumpSwitch(false);  // the behaviours switched with it bump the calls
+    StampChain();
     bool was = activeInHierarchy();
     active_ = on;
     bool now = activeInHierarchy();
@@ -191,6 +197,7 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 
 std::unique_ptr<GameObject> GameObject::DetachSelf() {
     TreeVersion::Bump();
+    if (parent_) parent_->StampChain();
     std::unique_ptr<GameObject> self;
     if (parent_) {
         auto& v = parent_->children_;
@@ -209,6 +216,7 @@ std::unique_ptr<GameObject> GameObject::DetachSelf() {
 
 void GameObject::AttachChild(std::unique_ptr<GameObject> child, int index) {
     TreeVersion::Bump();
+    StampChain();
     child->parent_ = this;
     child->ownerScene_ = nullptr;
     if (index < 0 || index > childCount()) children_.push_back(std::move(child));
@@ -283,6 +291,7 @@ void GameObject::SetSiblingIndex(int index) {
     else if (ownerScene_) v = &ownerScene_->roots_;
     if (!v) return;
     TreeVersion::Bump();
+    StampChain();
     int cur = GetSiblingIndex();
     auto self = std::move((*v)[cur]);
     v->erase(v->begin() + cur);
@@ -377,6 +386,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 Component* GameObject::AddComponentRaw(std::unique_ptr<Component> c) {
     TreeVersion::Bump();
+    StampChain();
     c->go_ = this;
     c->asBehaviour_ = dynamic_cast<Behaviour*>(c.get());
     Component* raw = c.get();
@@ -388,6 +398,7 @@ Component* GameObject::AddComponentRaw(std::unique_ptr<Component> c) {
         components_[0] = std::move(c);
         transform_ = t;
         rect_ = dynamic_cast<RectTransform*>(t);
+        StampChain();
         return raw;
     }
     components_.push_back(std::move(c));
@@ -490,7 +501,9 @@ void GameObject::Destroy(Object* obj) {
     }
     obj->destroying_ = true;
     TreeVersion::Bump();
+    if (auto* c = dynamic_cast<Component*>(obj); c && c->gameObject()) c->gameObject()->StampChain();
     if (auto* g = dynamic_cast<GameObject*>(obj)) {
+        g->StampChain();
         std::function<void(GameObject*)> mark = [&](GameObject* x) {
             x->destroying_ = true;
             for (auto& ch : x->children_) mark(ch.get());
@@ -530,6 +543,7 @@ public:
                 } else if (auto* c = dynamic_cast<Component*>(o)) {
                     GameObject* g = c->gameObject();
                     TreeVersion::Bump();
+                    if (g) g->StampChain();
                     if (auto* b = dynamic_cast<Behaviour*>(c)) {
                         Routines::StopAll(b);
                         if (b->enableCalled_) {

@@ -94,6 +94,9 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class DestroyQueue;
+    friend class Behaviour;
+    // Something at or below this object changed: its subtree stamp and its ancestors' move.
+    void StampChain() const;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -28,9 +28,10 @@ public:
 
     Transform* parent() const;
 
-    // Moves whenever a value of this transform or of one below it changes. Being reparented,
-    // reordered or switched on or off does not move it: TreeVersion tells those. What is
-    // derived from a subtree's shape on screen is kept while both stay.
+    // Moves whenever something at or below this object changes: a transform's value, an object
+    // switched on or off, a behaviour enabled or disabled, children or components added, removed,
+    // reordered or marked for destruction. A change above it (this object's own place in the
+    // world included) does not move it. What is derived from a subtree is kept while it stays.
     uint64_t subtreeStamp() const { return stamp_; }
 
 protected:
@@ -41,6 +42,7 @@ protected:
         field = value;
         if (changed) Touch();
     }
+    friend class GameObject;
     void Touch();
     Vec3 position_;
     float rotation_ = 0;

@@ -229,10 +229,9 @@ void GameUI::BarSpan(engine::GameObject* bar, SpanCache& cache, float& lo, float
     auto* rt = bar->rectTransform();
     const engine::Affine world = rt->WorldMatrix();
     const engine::Rect rect = rt->rect();
-    const uint64_t tree = engine::TreeVersion::Get(), stamp = rt->subtreeStamp();
-    if (cache.bar != bar || cache.tree != tree || cache.stamp != stamp || !(cache.world == world) ||
-        !(cache.rect == rect)) {
-        cache = {bar, tree, stamp, world, rect, 1e9f, -1e9f};
+    const uint64_t stamp = rt->subtreeStamp();
+    if (cache.bar != bar || cache.stamp != stamp || !(cache.world == world) || !(cache.rect == rect)) {
+        cache = {bar, stamp, world, rect, 1e9f, -1e9f};
         ShownSpan(world.Inverse(), bar, cache.lo, cache.hi);
     }
     lo = cache.lo;

@@ -100,7 +100,7 @@ private:
     // The shown span of one bar, kept while nothing under it or its place on screen changes.
     struct SpanCache {
         const engine::GameObject* bar = nullptr;
-        uint64_t tree = 0, stamp = 0;
+        uint64_t stamp = 0;
         engine::Affine world;
         engine::Rect rect;
         float lo = 0, hi = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -497,4 +498,41 @@ TEST_F(CoreTest, FramesFollowEveryChangeOfTheTree) {
     a->SetActive(true);
     Frame();
     EXPECT_EQ(updates(), (V{"b", "new", "a", "c"}));
+}
+
+TEST_F(CoreTest, ASubtreeStampMovesWithEveryChangeBelowItAndOnlyThen) {
+    auto* root = GameObject::CreateUI("root");
+    auto* bar = GameObject::CreateUI("bar", root);
+    auto* label = GameObject::CreateUI("label", bar);
+    auto* other = GameObject::CreateUI("other", root);
+    auto stamp = [bar] { return bar->transform()->subtreeStamp(); };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a label moves", [&] { label->rectTransform()->SetAnchoredPosition({3, 4}); }, true},
+        {"the same place again", [&] { label->rectTransform()->SetAnchoredPosition({3, 4}); }, false},
+        {"a label grows", [&] { label->rectTransform()->SetSizeDelta({50, 20}); }, true},
+        {"a label turns", [&] { label->transform()->SetLocalRotation(90); }, true},
+        {"the bar itself scales", [&] { bar->transform()->SetLocalScale({2, 2, 1}); }, true},
+        {"a label is hidden", [&] { label->SetActive(false); }, true},
+        {"a behaviour is added", [&] { label->AddComponent<Probe>(); }, true},
+        {"a behaviour is switched off", [&] { label->GetComponent<Probe>()->SetEnabled(false); }, true},
+        {"a child is added", [&] { GameObject::CreateUI("new", label); }, true},
+        {"a child leaves", [&] { label->Find("new")->SetParent(other); }, true},
+        {"a child arrives", [&] { other->Find("new")->SetParent(bar); }, true},
+        {"children are reordered", [&] { label->SetAsLastSibling(); }, true},
+        {"a child is destroyed", [&] { GameObject::Destroy(bar->Find("new")); }, true},
+        {"the destroy runs", [&] { Frame(); }, true},
+        {"a sibling moves", [&] { other->rectTransform()->SetAnchoredPosition({9, 9}); }, false},
+        {"the root moves", [&] { root->rectTransform()->SetAnchoredPosition({1, 1}); }, false},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = stamp();
+        c.make();
+        EXPECT_EQ(stamp() != before, c.moves) << c.change;
+        EXPECT_GE(root->transform()->subtreeStamp(), stamp()) << c.change << ": the root sees it too";
+    }
 }
