@@ -37,7 +37,7 @@ constexpr const char* kSchema =
     " type TEXT NOT NULL CHECK (type IN ('string', 'int', 'float')),"
     " value NOT NULL)";
 
-enum StmtId { kGet, kSet, kHas, kDelete, kDeleteAll, kAll, kStmtCount };
+enum StmtId { kGet, kSet, kHas, kDelete, kDeleteAll, kAll, kBegin, kCommit, kRollback, kStmtCount };
 constexpr const char* kSql[kStmtCount] = {
     "SELECT type, value FROM settings WHERE key = ?1",
     "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3)"
@@ -46,6 +46,9 @@ constexpr const char* kSql[kStmtCount] = {
     "DELETE FROM settings WHERE key = ?1",
     "DELETE FROM settings",
     "SELECT key, type, value FROM settings ORDER BY key",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
 };
 
 struct Connection {
@@ -350,17 +353,16 @@ void LogStepError(std::string_view op, const std::string& key, const Use& use) {
     Log::Error("SettingsStore: " + std::string(op) + " '" + key + "' failed: " + use.Error());
 }
 
-bool ExecWrite(const char* sql) {
+// Runs one of the transaction statements (prepared once: they run with every action).
+bool ExecWrite(StmtId id) {
     Connection* c = Conn();
     if (c == nullptr) return false;
-    char* msg = nullptr;
-    const int rc = sqlite3_exec(c->db, sql, nullptr, nullptr, &msg);
-    if (rc != SQLITE_OK) {
-        Log::Error(std::string("SettingsStore: '") + sql + "' failed: " + (msg != nullptr ? msg : sqlite3_errstr(rc)));
-        sqlite3_free(msg);
-        return false;
-    }
-    return true;
+    sqlite3_stmt* stmt = c->stmts[id];
+    const int rc = sqlite3_step(stmt);
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok) Log::Error(std::string("SettingsStore: '") + kSql[id] + "' failed: " + sqlite3_errmsg(c->db));
+    sqlite3_reset(stmt);
+    return ok;
 }
 
 // Every write passes here first: the test seam's fault, and a transaction that can no longer
@@ -383,7 +385,7 @@ bool BeginWrite(std::string_view what) {
         return false;
     }
     if (s.depth > 0 && !s.begun) {
-        if (!ExecWrite("BEGIN IMMEDIATE")) {
+        if (!ExecWrite(kBegin)) {
             s.doomed = true;  // no write may then land on its own
             return false;
         }
@@ -509,7 +511,7 @@ SettingsStore::Transaction::~Transaction() {
         s.doomed = true;  // an inner scope gave up: the whole action goes
         return;
     }
-    if (s.begun && s.conn.db != nullptr) ExecWrite("ROLLBACK");
+    if (s.begun && s.conn.db != nullptr) ExecWrite(kRollback);
     s.doomed = false;
     s.begun = false;
     RunAfterTransaction();
@@ -523,10 +525,10 @@ bool SettingsStore::Transaction::Commit() {
     if (--s.depth > 0) return !s.doomed;
     bool committed = false;
     if (!s.doomed && !s.begun) committed = true;  // nothing was written
-    else if (!s.doomed && BeginWrite("commit")) committed = ExecWrite("COMMIT");
+    else if (!s.doomed && BeginWrite("commit")) committed = ExecWrite(kCommit);
     if (!committed) {
         Log::Error("SettingsStore: a transaction was rolled back; none of its writes were kept");
-        if (s.conn.db != nullptr && !sqlite3_get_autocommit(s.conn.db)) ExecWrite("ROLLBACK");
+        if (s.conn.db != nullptr && !sqlite3_get_autocommit(s.conn.db)) ExecWrite(kRollback);
     }
     s.doomed = false;
     s.begun = false;
