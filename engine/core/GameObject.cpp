@@ -40,9 +40,11 @@ void Behaviour::SetEnabled(bool on) {
     if (!go_ || !go_->activeInHierarchy() || !awoken_ || LifecycleBatch::Active()) return;
     if (on && !enableCalled_) {
         enableCalled_ = true;
+        go_->StampChain();
         OnEnable();
     } else if (!on && enableCalled_) {
         enableCalled_ = false;
+        go_->StampChain();
         OnDisable();
     }
 }
@@ -145,7 +147,7 @@ static void AttachToScene(GameObject* parent, std::unique_ptr<GameObject> obj, S
 RectTransform* GameObject::rectTransform() const { return rect_; }
 
 void GameObject::StampChain() const {
-    if (transform_) transform_->Touch();
+    if (transform_) transform_->Touch(true);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -409,6 +411,7 @@ Component* GameObject::AddComponentRaw(std::unique_ptr<Component> c) {
             b->Awake();
             if (b->enabled_ && !b->enableCalled_ && activeInHierarchy() && !b->IsDestroying()) {
                 b->enableCalled_ = true;
+                StampChain();
                 b->OnEnable();
             }
         }
@@ -442,6 +445,7 @@ void GameObject::DispatchActivate() {
         if (!self || !activeInHierarchy()) return;
         if (b->enabled_ && !b->enableCalled_) {
             b->enableCalled_ = true;
+            StampChain();
             b->OnEnable();
         }
         if (!self || !activeInHierarchy()) return;
@@ -461,6 +465,7 @@ void GameObject::DispatchDeactivate() {
         Routines::StopAll(b);
         if (b->enableCalled_) {
             b->enableCalled_ = false;
+            StampChain();
             b->OnDisable();
         }
     }
@@ -479,6 +484,7 @@ void GameObject::DispatchDestroy() {
         Routines::StopAll(b);
         if (b->enableCalled_) {
             b->enableCalled_ = false;
+            StampChain();
             b->OnDisable();
         }
         if (b->awoken_) {
@@ -548,6 +554,7 @@ public:
                         Routines::StopAll(b);
                         if (b->enableCalled_) {
                             b->enableCalled_ = false;
+                            if (g) g->StampChain();
                             b->OnDisable();
                         }
                         if (b->awoken_) {

@@ -91,6 +91,12 @@ public:
     std::unique_ptr<GameObject> DetachSelf();
     void AttachChild(std::unique_ptr<GameObject> child, int index = -1);
     Scene* ownerScene_ = nullptr;  // for roots
+    // Where the frame lists' walk found this subtree's behaviours, and the shape stamp then.
+    struct FrameSlice {
+        uint64_t walk = 0, stamp = 0;
+        size_t begin = 0, end = 0;
+    };
+    FrameSlice frameSlice_;
 
 private:
     GameObject(std::string name, bool rect);

@@ -11,10 +11,13 @@ Transform* Transform::parent() const {
 
 void Transform::SetLocalPosition(Vec3 p) { Assign(position_, p); }
 
-void Transform::Touch() {
+void Transform::Touch(bool shape) {
     static uint64_t changes = 0;
     const uint64_t now = ++changes;
-    for (Transform* t = this; t; t = t->parent()) t->stamp_ = now;
+    for (Transform* t = this; t; t = t->parent()) {
+        t->stamp_ = now;
+        if (shape) t->shapeStamp_ = now;
+    }
 }
 
 Affine Transform::LocalMatrix() const { return Affine::TRS(localPosition(), rotation_, scale_); }

@@ -33,6 +33,9 @@ public:
     // reordered or marked for destruction. A change above it (this object's own place in the
     // world included) does not move it. What is derived from a subtree is kept while it stays.
     uint64_t subtreeStamp() const { return stamp_; }
+    // The same without the transforms' values: moves only when the tree below changes shape or
+    // is switched.
+    uint64_t shapeStamp() const { return shapeStamp_; }
 
 protected:
     // Sets a value; a real change moves the stamps from here up to the root.
@@ -43,13 +46,13 @@ protected:
         if (changed) Touch();
     }
     friend class GameObject;
-    void Touch();
+    void Touch(bool shape = false);
     Vec3 position_;
     float rotation_ = 0;
     Vec3 scale_{1, 1, 1};
 
 private:
-    uint64_t stamp_ = 0;
+    uint64_t stamp_ = 0, shapeStamp_ = 0;
 };
 
 // Layout rectangle under a canvas: anchors and pivot in the parent's rectangle.

@@ -536,3 +536,75 @@ TEST_F(CoreTest, ASubtreeStampMovesWithEveryChangeBelowItAndOnlyThen) {
         EXPECT_GE(root->transform()->subtreeStamp(), stamp()) << c.change << ": the root sees it too";
     }
 }
+
+// The frames keep what they learnt of unchanged subtrees; after any mix of changes here and
+// there in a deep tree they still call exactly the behaviours a fresh walk finds, in its order.
+TEST_F(CoreTest, FramesCallWhatAFreshWalkFindsAfterManyScatteredChanges) {
+    std::vector<GameObject*> objs;
+    std::vector<Probe*> probes;
+    auto add = [&](GameObject* parent) {
+        auto* g = GameObject::Create("o" + std::to_string(objs.size()), parent);
+        auto* p = g->AddComponent<Probe>();
+        p->tagName = g->name();
+        objs.push_back(g);
+        probes.push_back(p);
+    };
+    add(nullptr);
+    add(nullptr);
+    for (int i = 2; i < 120; ++i) add(objs[static_cast<size_t>(i / 3)]);  // four levels deep
+    std::function<void(GameObject*, std::vector<std::string>&)> walk = [&](GameObject* g,
+                                                                          std::vector<std::string>& out) {
+        if (!g->activeSelf() || g->IsDestroying()) return;
+        for (auto* p : g->GetComponents<Probe>())
+            if (p->enabled()) out.push_back(p->tagName);
+        for (int i = 0; i < g->childCount(); ++i) walk(g->GetChild(i), out);
+    };
+    auto updates = [] {
+        std::vector<std::string> out;
+        for (auto& c : Calls())
+            if (c.size() > 7 && c.compare(c.size() - 7, 7, ".Update") == 0) out.push_back(c.substr(0, c.size() - 7));
+        return out;
+    };
+    uint32_t seed = 7;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    Frame();
+    Frame();
+    Calls();
+    for (int step = 0; step < 300; ++step) {
+        for (int k = 0, changes = static_cast<int>(next(3)); k < changes; ++k) {
+            const size_t i = next(static_cast<uint32_t>(objs.size()));
+            GameObject* g = objs[i];
+            if (!g) continue;
+            switch (next(5)) {
+                case 0: g->SetActive(!g->activeSelf()); break;
+                case 1: probes[i]->SetEnabled(!probes[i]->enabled()); break;
+                case 2: {
+                    GameObject* to = objs[next(static_cast<uint32_t>(objs.size()))];
+                    if (to && to != g && !to->IsChildOf(g)) g->SetParent(to);
+                    break;
+                }
+                case 3: g->SetAsFirstSibling(); break;
+                default:
+                    if (g->childCount() == 0 && step % 7 == 0) {
+                        GameObject::Destroy(g);
+                        objs[i] = nullptr;
+                    } else if (step % 5 == 0) {
+                        LifecycleBatch batch;  // woken when the batch ends
+                        add(g);
+                        add(objs.back());
+                    } else {
+                        add(g);
+                    }
+            }
+        }
+        std::vector<std::string> want;
+        Frame();  // destroys run at its end; the next frame's walk is the one checked
+        Calls();
+        for (auto* r : SceneManager::AllRoots()) walk(r, want);
+        Frame();
+        ASSERT_EQ(updates(), want) << "step " << step;
+    }
+}
