@@ -36,12 +36,31 @@ void RunPhase(FramePhase p) {
     for (auto& fn : fns) fn();
 }
 
-void CollectBehaviours(GameObject* g, std::vector<Behaviour*>& out) {
+// The last walk's live behaviours in tree order. A subtree whose shape stamp has not moved
+// since is copied from it instead of walked again: a pooled effect switched on re-walks only
+// the objects above it and their children.
+struct Walk {
+    uint64_t id = 0;
+    std::vector<Behaviour*> all;
+};
+Walk g_walk;
+
+void CollectBehaviours(GameObject* g, std::vector<Behaviour*>& out, uint64_t walk) {
     if (!g->activeSelf() || g->IsDestroying()) return;
-    for (auto& c : g->Components())
-        if (auto* b = c->asBehaviour(); b && b->enabled() && b->enableCalled() && !b->IsDestroying())
-            out.push_back(b);
-    for (int i = 0; i < g->childCount(); ++i) CollectBehaviours(g->GetChild(i), out);
+    GameObject::FrameSlice& slice = g->frameSlice_;
+    const uint64_t stamp = g->transform()->shapeStamp();
+    const size_t begin = out.size();
+    if (g_walk.id != 0 && slice.walk == g_walk.id && slice.stamp == stamp) {
+        const auto from = g_walk.all.begin();
+        out.insert(out.end(), from + static_cast<std::ptrdiff_t>(slice.begin),
+                   from + static_cast<std::ptrdiff_t>(slice.end));
+    } else {
+        for (auto& c : g->Components())
+            if (auto* b = c->asBehaviour(); b && b->enabled() && b->enableCalled() && !b->IsDestroying())
+                out.push_back(b);
+        for (int i = 0; i < g->childCount(); ++i) CollectBehaviours(g->GetChild(i), out, walk);
+    }
+    slice = {walk, stamp, begin, out.size()};
 }
 
 // The live behaviours in tree order, and those of them a frame calls, kept while the tree
@@ -54,8 +73,10 @@ FrameLists g_lists;
 
 void Refresh() {
     if (g_lists.version == TreeVersion::Calls()) return;
+    const uint64_t walk = g_walk.id + 1;
     std::vector<Behaviour*> all;
-    for (auto* r : SceneManager::AllRoots()) CollectBehaviours(r, all);
+    all.reserve(g_walk.all.size());
+    for (auto* r : SceneManager::AllRoots()) CollectBehaviours(r, all, walk);
     g_lists.unstarted.clear();
     g_lists.update.clear();
     g_lists.late.clear();
@@ -64,6 +85,8 @@ void Refresh() {
         if (b->hasUpdate()) g_lists.update.push_back(b);
         if (b->hasLateUpdate()) g_lists.late.push_back(b);
     }
+    g_walk.all = std::move(all);
+    g_walk.id = walk;
     g_lists.version = TreeVersion::Calls();
 }
 

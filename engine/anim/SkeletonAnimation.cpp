@@ -32,7 +32,12 @@ void SkeletonComponent::Update() {
 }
 
 void SkeletonComponent::MovePicture() {
-    GameObject* body = gameObject()->Find("Body");
+    if (bodyShape_ != TreeVersion::Shape() || bodyNames_ != TreeVersion::Names()) {
+        body_ = gameObject()->Find("Body");
+        bodyShape_ = TreeVersion::Shape();
+        bodyNames_ = TreeVersion::Names();
+    }
+    GameObject* body = body_;
     if (!body) return;
     Transform* t = body->transform();
     if (!pictureBase_) {

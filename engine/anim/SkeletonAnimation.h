@@ -46,6 +46,9 @@ protected:
     AnimationState state_{&skeletonDataName};
     bool initialized_ = false;
     bool pictureBase_ = false;
+    // The "Body" child, looked up again only when the tree's shape or its names change.
+    GameObject* body_ = nullptr;
+    uint64_t bodyShape_ = 0, bodyNames_ = 0;
     Vec3 baseTranslation_, baseScale_{1, 1, 1};
     float baseAngle_ = 0;
 };

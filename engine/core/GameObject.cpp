@@ -36,12 +36,15 @@ void Behaviour::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     TreeVersion::BumpSwitch(calledByFrames());
+    if (go_) go_->StampChain();
     if (!go_ || !go_->activeInHierarchy() || !awoken_ || LifecycleBatch::Active()) return;
     if (on && !enableCalled_) {
         enableCalled_ = true;
+        go_->StampChain();
         OnEnable();
     } else if (!on && enableCalled_) {
         enableCalled_ = false;
+        go_->StampChain();
         OnDisable();
     }
 }
@@ -143,6 +146,10 @@ static void AttachToScene(GameObject* parent, std::unique_ptr<GameObject> obj, S
 
 RectTransform* GameObject::rectTransform() const { return rect_; }
 
+void GameObject::StampChain() const {
+    if (transform_) transform_->Touch(true);
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* g = this; g; g = g->parent_)
         if (!g->active_) return false;
@@ -158,6 +165,7 @@ Scene* GameObject::scene() const {
 void GameObject::SetActive(bool on) {
     if (active_ == on) return;
     TreeVersion::BumpSwitch(false);  // the behaviours switched with it bump the calls
+    StampChain();
     bool was = activeInHierarchy();
     active_ = on;
     bool now = activeInHierarchy();
@@ -191,6 +199,7 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 
 std::unique_ptr<GameObject> GameObject::DetachSelf() {
     TreeVersion::Bump();
+    if (parent_) parent_->StampChain();
     std::unique_ptr<GameObject> self;
     if (parent_) {
         auto& v = parent_->children_;
@@ -209,6 +218,7 @@ std::unique_ptr<GameObject> GameObject::DetachSelf() {
 
 void GameObject::AttachChild(std::unique_ptr<GameObject> child, int index) {
     TreeVersion::Bump();
+    StampChain();
     child->parent_ = this;
     child->ownerScene_ = nullptr;
     if (index < 0 || index > childCount()) children_.push_back(std::move(child));
@@ -283,6 +293,7 @@ void GameObject::SetSiblingIndex(int index) {
     else if (ownerScene_) v = &ownerScene_->roots_;
     if (!v) return;
     TreeVersion::Bump();
+    StampChain();
     int cur = GetSiblingIndex();
     auto self = std::move((*v)[cur]);
     v->erase(v->begin() + cur);
@@ -377,6 +388,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 Component* GameObject::AddComponentRaw(std::unique_ptr<Component> c) {
     TreeVersion::Bump();
+    StampChain();
     c->go_ = this;
     c->asBehaviour_ = dynamic_cast<Behaviour*>(c.get());
     Component* raw = c.get();
@@ -388,6 +400,7 @@ Component* GameObject::AddComponentRaw(std::unique_ptr<Component> c) {
         components_[0] = std::move(c);
         transform_ = t;
         rect_ = dynamic_cast<RectTransform*>(t);
+        StampChain();
         return raw;
     }
     components_.push_back(std::move(c));
@@ -398,6 +411,7 @@ Component* GameObject::AddComponentRaw(std::unique_ptr<Component> c) {
             b->Awake();
             if (b->enabled_ && !b->enableCalled_ && activeInHierarchy() && !b->IsDestroying()) {
                 b->enableCalled_ = true;
+                StampChain();
                 b->OnEnable();
             }
         }
@@ -431,6 +445,7 @@ void GameObject::DispatchActivate() {
         if (!self || !activeInHierarchy()) return;
         if (b->enabled_ && !b->enableCalled_) {
             b->enableCalled_ = true;
+            StampChain();
             b->OnEnable();
         }
         if (!self || !activeInHierarchy()) return;
@@ -450,6 +465,7 @@ void GameObject::DispatchDeactivate() {
         Routines::StopAll(b);
         if (b->enableCalled_) {
             b->enableCalled_ = false;
+            StampChain();
             b->OnDisable();
         }
     }
@@ -468,6 +484,7 @@ void GameObject::DispatchDestroy() {
         Routines::StopAll(b);
         if (b->enableCalled_) {
             b->enableCalled_ = false;
+            StampChain();
             b->OnDisable();
         }
         if (b->awoken_) {
@@ -490,7 +507,9 @@ void GameObject::Destroy(Object* obj) {
     }
     obj->destroying_ = true;
     TreeVersion::Bump();
+    if (auto* c = dynamic_cast<Component*>(obj); c && c->gameObject()) c->gameObject()->StampChain();
     if (auto* g = dynamic_cast<GameObject*>(obj)) {
+        g->StampChain();
         std::function<void(GameObject*)> mark = [&](GameObject* x) {
             x->destroying_ = true;
             for (auto& ch : x->children_) mark(ch.get());
@@ -530,10 +549,12 @@ public:
                 } else if (auto* c = dynamic_cast<Component*>(o)) {
                     GameObject* g = c->gameObject();
                     TreeVersion::Bump();
+                    if (g) g->StampChain();
                     if (auto* b = dynamic_cast<Behaviour*>(c)) {
                         Routines::StopAll(b);
                         if (b->enableCalled_) {
                             b->enableCalled_ = false;
+                            if (g) g->StampChain();
                             b->OnDisable();
                         }
                         if (b->awoken_) {

@@ -21,7 +21,10 @@ public:
     static GameObject* CreateUI(const std::string& name, GameObject* parent = nullptr);
 
     const std::string& name() const { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
+    void SetName(std::string n) {
+        name_ = std::move(n);
+        TreeVersion::BumpName();
+    }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
@@ -88,12 +91,21 @@ public:
     std::unique_ptr<GameObject> DetachSelf();
     void AttachChild(std::unique_ptr<GameObject> child, int index = -1);
     Scene* ownerScene_ = nullptr;  // for roots
+    // Where the frame lists' walk found this subtree's behaviours, and the shape stamp then.
+    struct FrameSlice {
+        uint64_t walk = 0, stamp = 0;
+        size_t begin = 0, end = 0;
+    };
+    FrameSlice frameSlice_;
 
 private:
     GameObject(std::string name, bool rect);
     friend class Scene;
     friend class SceneManager;
     friend class DestroyQueue;
+    friend class Behaviour;
+    // Something at or below this object changed: its subtree stamp and its ancestors' move.
+    void StampChain() const;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

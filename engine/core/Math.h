@@ -63,6 +63,7 @@ struct Rect {
     float yMax() const { return y + height; }
     Vec2 center() const { return {x + width / 2, y + height / 2}; }
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    bool operator==(const Rect&) const = default;
 };
 
 // 2D affine transform with a passed-through z: p' = M p + t.
@@ -75,6 +76,7 @@ struct Affine {
     Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z * sz + tz}; }
     Vec3 ApplyVector(Vec3 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y, v.z * sz}; }
     Affine Inverse() const;
+    bool operator==(const Affine&) const = default;
 };
 
 inline float Clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }

@@ -18,6 +18,9 @@ public:
     static uint64_t Get() { return value_; }
     static uint64_t Shape() { return shape_; }
     static uint64_t Calls() { return calls_; }
+    // Moves when an object is renamed (paths derived from names are kept while it stays).
+    static uint64_t Names() { return names_; }
+    static void BumpName() { ++names_; }
     static void Bump() {
         ++value_;
         ++shape_;
@@ -29,7 +32,7 @@ public:
     }
 
 private:
-    static inline uint64_t value_ = 1, shape_ = 1, calls_ = 1;
+    static inline uint64_t value_ = 1, shape_ = 1, calls_ = 1, names_ = 1;
 };
 
 class Object {

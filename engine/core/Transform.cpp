@@ -9,7 +9,16 @@ Transform* Transform::parent() const {
     return g && g->parent() ? g->parent()->transform() : nullptr;
 }
 
-void Transform::SetLocalPosition(Vec3 p) { position_ = p; }
+void Transform::SetLocalPosition(Vec3 p) { Assign(position_, p); }
+
+void Transform::Touch(bool shape) {
+    static uint64_t changes = 0;
+    const uint64_t now = ++changes;
+    for (Transform* t = this; t; t = t->parent()) {
+        t->stamp_ = now;
+        if (shape) t->shapeStamp_ = now;
+    }
+}
 
 Affine Transform::LocalMatrix() const { return Affine::TRS(localPosition(), rotation_, scale_); }
 
@@ -48,8 +57,8 @@ Vec3 Transform::lossyScale() const {
 // ---- RectTransform ----
 
 static const RectTransform* ParentRect(const RectTransform* t) {
-    Transform* p = t->parent();
-    return p ? dynamic_cast<const RectTransform*>(p) : nullptr;
+    const GameObject* g = t->gameObject();
+    return g && g->parent() ? g->parent()->rectTransform() : nullptr;
 }
 
 Vec2 RectTransform::size() const {
@@ -66,7 +75,7 @@ Rect RectTransform::rect() const {
 void RectTransform::SetSize(Vec2 s) {
     const RectTransform* pr = ParentRect(this);
     Vec2 ps = pr ? pr->size() : Vec2{0, 0};
-    sizeDelta_ = {s.x - ps.x * (anchorMax_.x - anchorMin_.x), s.y - ps.y * (anchorMax_.y - anchorMin_.y)};
+    Assign(sizeDelta_, Vec2{s.x - ps.x * (anchorMax_.x - anchorMin_.x), s.y - ps.y * (anchorMax_.y - anchorMin_.y)});
 }
 
 Vec2 RectTransform::AnchorReference() const {
@@ -85,7 +94,7 @@ Vec3 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(Vec3 p) {
     Vec2 ref = AnchorReference();
-    position_ = {p.x - ref.x, p.y - ref.y, p.z};
+    Assign(position_, Vec3{p.x - ref.x, p.y - ref.y, p.z});
 }
 
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {

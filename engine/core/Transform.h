@@ -11,9 +11,9 @@ public:
     virtual Vec3 localPosition() const { return position_; }
     virtual void SetLocalPosition(Vec3 p);
     float localRotation() const { return rotation_; }  // degrees about z
-    void SetLocalRotation(float degrees) { rotation_ = degrees; }
+    void SetLocalRotation(float degrees) { Assign(rotation_, degrees); }
     Vec3 localScale() const { return scale_; }
-    void SetLocalScale(Vec3 s) { scale_ = s; }
+    void SetLocalScale(Vec3 s) { Assign(scale_, s); }
 
     Vec3 position() const;  // world
     void SetPosition(Vec3 world);
@@ -28,10 +28,31 @@ public:
 
     Transform* parent() const;
 
+    // Moves whenever something at or below this object changes: a transform's value, an object
+    // switched on or off, a behaviour enabled or disabled, children or components added, removed,
+    // reordered or marked for destruction. A change above it (this object's own place in the
+    // world included) does not move it. What is derived from a subtree is kept while it stays.
+    uint64_t subtreeStamp() const { return stamp_; }
+    // The same without the transforms' values: moves only when the tree below changes shape or
+    // is switched.
+    uint64_t shapeStamp() const { return shapeStamp_; }
+
 protected:
+    // Sets a value; a real change moves the stamps from here up to the root.
+    template <class T>
+    void Assign(T& field, const T& value) {
+        const bool changed = !(field == value);
+        field = value;
+        if (changed) Touch();
+    }
+    friend class GameObject;
+    void Touch(bool shape = false);
     Vec3 position_;
     float rotation_ = 0;
     Vec3 scale_{1, 1, 1};
+
+private:
+    uint64_t stamp_ = 0, shapeStamp_ = 0;
 };
 
 // Layout rectangle under a canvas: anchors and pivot in the parent's rectangle.
@@ -42,12 +63,15 @@ public:
     Vec2 pivot() const { return pivot_; }
     Vec2 anchoredPosition() const { return {position_.x, position_.y}; }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
-    void SetPivot(Vec2 v) { pivot_ = v; }
-    void SetAnchoredPosition(Vec2 p) { position_.x = p.x; position_.y = p.y; }
-    void SetSizeDelta(Vec2 s) { sizeDelta_ = s; }
+    void SetAnchorMin(Vec2 v) { Assign(anchorMin_, v); }
+    void SetAnchorMax(Vec2 v) { Assign(anchorMax_, v); }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        Assign(anchorMin_, min);
+        Assign(anchorMax_, max);
+    }
+    void SetPivot(Vec2 v) { Assign(pivot_, v); }
+    void SetAnchoredPosition(Vec2 p) { Assign(position_, Vec3{p.x, p.y, position_.z}); }
+    void SetSizeDelta(Vec2 s) { Assign(sizeDelta_, s); }
     // Sets the size keeping the anchors: the stretched part stays, sizeDelta takes the rest.
     void SetSize(Vec2 size);
 

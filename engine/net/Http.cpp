@@ -466,6 +466,20 @@ struct HttpDetail {
         s.delivering.swap(s.ready);
         for (auto& req : s.delivering) req->impl_->queued = false;
 
+        Drive(s.delivering);
+
+        // By index: a callback may start requests, abort them or reset everything.
+        for (size_t i = 0; i < s.delivering.size(); ++i) {
+            HttpRequestPtr req = s.delivering[i];
+            Deliver(*req);
+        }
+        s.delivering.clear();
+        s.polling = false;
+    }
+
+    // Advances the running transfers; those that finished go to finished, to be delivered.
+    static void Drive(std::vector<HttpRequestPtr>& finished) {
+        State& s = S();
         if (s.multi != nullptr && !s.active.empty()) {
             int running = 0;
             curl_multi_perform(s.multi, &running);
@@ -483,18 +497,28 @@ struct HttpDetail {
                 req->impl_->result = result;
                 if (req->impl_->decodeImage) --s.imagesRunning;
                 if (FollowRedirect(req) == Hop::Followed) continue;
-                s.delivering.push_back(std::move(req));
+                finished.push_back(std::move(req));
             }
         }
         StartWaitingImages();
+    }
 
-        // By index: a callback may start requests, abort them or reset everything.
-        for (size_t i = 0; i < s.delivering.size(); ++i) {
-            HttpRequestPtr req = s.delivering[i];
-            Deliver(*req);
+    static bool Settle(std::chrono::steady_clock::time_point deadline) {
+        State& s = S();
+        if (s.polling) return s.active.empty() && s.waitingImages.empty();
+        for (;;) {
+            std::vector<HttpRequestPtr> finished;
+            Drive(finished);
+            for (auto& req : finished) {
+                req->impl_->queued = true;
+                s.ready.push_back(std::move(req));
+            }
+            if (s.active.empty() && s.waitingImages.empty()) return true;
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline) return false;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+            curl_multi_wait(s.multi, nullptr, 0, static_cast<int>(std::clamp<long long>(left, 1, 50)), nullptr);
         }
-        s.delivering.clear();
-        s.polling = false;
     }
 
     static void StartWaitingImages() {
@@ -577,6 +601,7 @@ HttpRequestPtr Http::DownloadImage(const std::string& url, const HttpOptions& op
 std::string Http::AddressProblem(const std::string& url) { return Problem(ParseUrl(url)); }
 
 void Http::Poll() { HttpDetail::Poll(); }
+bool Http::Settle(std::chrono::steady_clock::time_point deadline) { return HttpDetail::Settle(deadline); }
 int Http::PendingCount() { return HttpDetail::PendingCount(); }
 void Http::ResetAll() { HttpDetail::AbortEverything(HttpDetail::S()); }
 

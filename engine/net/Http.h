@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -104,6 +105,11 @@ class Http {
 
     // Advances every transfer without blocking and runs the completions that are due.
     static void Poll();
+
+    // Waits, until deadline at the latest, for every running transfer to finish, without running
+    // any completion: the next Poll delivers them. False when some still run. For hosts that
+    // step the game faster than the network answers.
+    static bool Settle(std::chrono::steady_clock::time_point deadline);
 
     // Requests started and not yet done.
     static int PendingCount();

@@ -25,6 +25,10 @@ namespace fs = std::filesystem;
 // file before the call returns, so a killed process loses nothing; only a power cut can
 // drop the last commits (the file stays consistent). FULL would add an fsync per set.
 constexpr const char* kSynchronous = "PRAGMA synchronous=NORMAL";
+// The folder's lock already keeps every other process out, so SQLite's own locks need not be
+// taken and dropped around each read and write; set before the first access, it also keeps the
+// WAL index in the process instead of a shared-memory file. Commits go to the WAL as before.
+constexpr const char* kExclusive = "PRAGMA locking_mode=EXCLUSIVE";
 constexpr int kBusyTimeoutMs = 2000;
 
 constexpr const char* kSchema =
@@ -33,7 +37,7 @@ constexpr const char* kSchema =
     " type TEXT NOT NULL CHECK (type IN ('string', 'int', 'float')),"
     " value NOT NULL)";
 
-enum StmtId { kGet, kSet, kHas, kDelete, kDeleteAll, kAll, kStmtCount };
+enum StmtId { kGet, kSet, kHas, kDelete, kDeleteAll, kAll, kBegin, kCommit, kRollback, kStmtCount };
 constexpr const char* kSql[kStmtCount] = {
     "SELECT type, value FROM settings WHERE key = ?1",
     "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3)"
@@ -42,6 +46,9 @@ constexpr const char* kSql[kStmtCount] = {
     "DELETE FROM settings WHERE key = ?1",
     "DELETE FROM settings",
     "SELECT key, type, value FROM settings ORDER BY key",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
 };
 
 struct Connection {
@@ -64,9 +71,11 @@ struct State {
     std::string path;
     int lockFd = -1;
     SettingsStore::OpenError openError;
-    // The open transaction: scopes inside it, and whether it can still commit.
+    // The open transaction: scopes inside it, whether it can still commit, and whether SQLite's
+    // own has begun (at the first write, so a scope that writes nothing costs nothing).
     int depth = 0;
     bool doomed = false;
+    bool begun = false;
     long long writes = 0;
     long long faultAt = 0;
     SettingsStore::Fault fault = SettingsStore::Fault::Fail;
@@ -149,9 +158,11 @@ bool Setup(Connection& conn, const std::string& path, SetupError& err) {
     sqlite3_busy_timeout(conn.db, kBusyTimeoutMs);
     bool ok = true;
     if (!memory) {
+        std::string lockingMode;
+        ok = QueryText(conn.db, kExclusive, lockingMode, err);
         // Checks first, read-only, so a file that gets moved aside is kept as it was found.
         std::string check;
-        ok = QueryText(conn.db, "PRAGMA quick_check", check, err);
+        if (ok) ok = QueryText(conn.db, "PRAGMA quick_check", check, err);
         if (ok && check != "ok") {
             ok = false;
             err.rc = SQLITE_CORRUPT;
@@ -342,6 +353,18 @@ void LogStepError(std::string_view op, const std::string& key, const Use& use) {
     Log::Error("SettingsStore: " + std::string(op) + " '" + key + "' failed: " + use.Error());
 }
 
+// Runs one of the transaction statements (prepared once: they run with every action).
+bool ExecWrite(StmtId id) {
+    Connection* c = Conn();
+    if (c == nullptr) return false;
+    sqlite3_stmt* stmt = c->stmts[id];
+    const int rc = sqlite3_step(stmt);
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok) Log::Error(std::string("SettingsStore: '") + kSql[id] + "' failed: " + sqlite3_errmsg(c->db));
+    sqlite3_reset(stmt);
+    return ok;
+}
+
 // Every write passes here first: the test seam's fault, and a transaction that can no longer
 // commit takes no more writes. False: the write must not run.
 bool BeginWrite(std::string_view what) {
@@ -361,6 +384,13 @@ bool BeginWrite(std::string_view what) {
         Log::Error("SettingsStore: " + std::string(what) + " skipped: the transaction is already rolled back");
         return false;
     }
+    if (s.depth > 0 && !s.begun) {
+        if (!ExecWrite(kBegin)) {
+            s.doomed = true;  // no write may then land on its own
+            return false;
+        }
+        s.begun = true;
+    }
     return true;
 }
 
@@ -372,18 +402,6 @@ bool StepWrite(Use& use, std::string_view op, const std::string& key) {
     return false;
 }
 
-bool ExecWrite(const char* sql) {
-    Connection* c = Conn();
-    if (c == nullptr) return false;
-    char* msg = nullptr;
-    const int rc = sqlite3_exec(c->db, sql, nullptr, nullptr, &msg);
-    if (rc != SQLITE_OK) {
-        Log::Error(std::string("SettingsStore: '") + sql + "' failed: " + (msg != nullptr ? msg : sqlite3_errstr(rc)));
-        sqlite3_free(msg);
-        return false;
-    }
-    return true;
-}
 
 // Runs the get statement; calls read(stmt) on the row when its type matches.
 template <class T, class Read>
@@ -464,6 +482,7 @@ void SettingsStore::Close() {
     s.conn.Close();
     s.depth = 0;
     s.doomed = false;
+    s.begun = false;
     s.afterTransaction.clear();
     s.file = false;
     s.path.clear();
@@ -481,7 +500,7 @@ SettingsStore::Transaction::Transaction() {
     State& s = S();
     if (s.depth++ > 0) return;
     s.doomed = false;
-    if (!ExecWrite("BEGIN IMMEDIATE")) s.doomed = true;  // no write may then land on its own
+    s.begun = false;
 }
 
 SettingsStore::Transaction::~Transaction() {
@@ -492,8 +511,9 @@ SettingsStore::Transaction::~Transaction() {
         s.doomed = true;  // an inner scope gave up: the whole action goes
         return;
     }
-    if (s.conn.db != nullptr) ExecWrite("ROLLBACK");
+    if (s.begun && s.conn.db != nullptr) ExecWrite(kRollback);
     s.doomed = false;
+    s.begun = false;
     RunAfterTransaction();
 }
 
@@ -504,12 +524,14 @@ bool SettingsStore::Transaction::Commit() {
     if (s.depth == 0) return false;
     if (--s.depth > 0) return !s.doomed;
     bool committed = false;
-    if (!s.doomed && BeginWrite("commit")) committed = ExecWrite("COMMIT");
+    if (!s.doomed && !s.begun) committed = true;  // nothing was written
+    else if (!s.doomed && BeginWrite("commit")) committed = ExecWrite(kCommit);
     if (!committed) {
         Log::Error("SettingsStore: a transaction was rolled back; none of its writes were kept");
-        if (s.conn.db != nullptr && !sqlite3_get_autocommit(s.conn.db)) ExecWrite("ROLLBACK");
+        if (s.conn.db != nullptr && !sqlite3_get_autocommit(s.conn.db)) ExecWrite(kRollback);
     }
     s.doomed = false;
+    s.begun = false;
     RunAfterTransaction();
     return committed;
 }

@@ -50,7 +50,8 @@ class SettingsStore {
     // One player action, one commit. The outermost scope begins a transaction; nested scopes
     // join it. Commit() on the outermost scope writes everything at once; a scope that ends
     // without Commit() (early return, exception) rolls the whole transaction back, and so does
-    // a write that failed inside it. Commit() returns false when nothing was committed.
+    // a write that failed inside it. Commit() returns false when nothing was committed. A scope
+    // that writes nothing touches the file not at all, so handlers can open one freely.
     class Transaction {
       public:
         Transaction();

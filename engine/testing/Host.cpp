@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/sprites/Camera.h"
@@ -151,6 +153,17 @@ void Host::Advance(double seconds) {
 }
 
 void Host::WaitWall(double seconds) { Clock::Advance(seconds); }
+
+bool Host::AwaitNetwork(double wallSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(wallSeconds));
+    while (Http::PendingCount() > 0) {
+        if (!Http::Settle(deadline)) return false;
+        Frames(1);
+    }
+    return true;
+}
 
 GameObject* Host::Find(const std::string& nameOrPath) const {
     if (!running_) return nullptr;

@@ -52,6 +52,10 @@ public:
     // Game and wall time move together; while paused only the wall clock moves.
     void Advance(double seconds);
     void WaitWall(double seconds);
+    // Frames, each once the network has answered what is in flight, until no request is left
+    // (the answers' own callbacks may send more): a headless game steps faster than a server
+    // answers. False when requests still run after wallSeconds of real time.
+    bool AwaitNetwork(double wallSeconds);
 
     // Two kinds of screen pixels: TapScreen, Drag and ScreenPointOf take the engine's (origin at
     // the lower left, as pointer events); what a player sees (TapAt, DragAt, ScreenRectOf, Tap's

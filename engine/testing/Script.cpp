@@ -132,6 +132,12 @@ bool ScriptRunner::Line(const std::string& raw) {
         if (w.size() != 2 || !WallSeconds(w[1], d))
             return bad("wait-wall needs SECONDS, 0 or more, that the clock can hold");
         host.WaitWall(d);
+    } else if (cmd == "await-network") {
+        // The bound only matters when a server never answers.
+        constexpr double kWallSeconds = 30;
+        if (w.size() != 1) return bad("await-network takes nothing");
+        if (!host.AwaitNetwork(kWallSeconds))
+            fail("await-network: requests still unanswered after " + std::to_string(static_cast<int>(kWallSeconds)) + " s");
     } else if (cmd == "frames") {
         if (w.size() != 2 || !Integer(w[1], n) || n < 0 || n > std::numeric_limits<int>::max())
             return bad("frames needs N, from 0 to " + std::to_string(std::numeric_limits<int>::max()));

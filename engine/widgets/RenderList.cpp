@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -22,6 +23,81 @@ namespace {
 
 using Quad = std::array<Vec2, 4>;
 
+// What the passes ask of each object: its components of the kinds they look at, in order, and
+// its path. Kept while the tree's shape and its names stay; enabled flags are read live.
+enum Kind : uint8_t {
+    kCanvas = 1,
+    kRenderer = 2,
+    kCamera = 4,
+    kGroup = 8,
+    kMask = 16,
+    kRectMask = 32,
+    kGraphic = 64,
+    kShadow = 128,
+};
+
+struct Facts {
+    struct Entry {
+        uint8_t kinds;
+        Component* c;
+    };
+    std::vector<Entry> parts;
+    uint8_t kinds = 0;
+    std::string path;
+    bool pathKnown = false;
+};
+
+uint8_t KindsOf(Component* c) {
+    uint8_t k = 0;
+    if (dynamic_cast<Canvas*>(c)) k |= kCanvas;
+    if (dynamic_cast<Renderer*>(c)) k |= kRenderer;
+    if (dynamic_cast<Camera*>(c)) k |= kCamera;
+    if (dynamic_cast<CanvasGroup*>(c)) k |= kGroup;
+    if (dynamic_cast<Mask*>(c)) k |= kMask;
+    if (dynamic_cast<RectMask2D*>(c)) k |= kRectMask;
+    if (dynamic_cast<Graphic*>(c)) k |= kGraphic;
+    if (dynamic_cast<Shadow*>(c)) k |= kShadow;
+    return k;
+}
+
+Facts& FactsOf(const GameObject* g) {
+    static std::unordered_map<const GameObject*, Facts> cache;
+    static uint64_t shape = 0, names = 0;
+    if (shape != TreeVersion::Shape() || names != TreeVersion::Names()) {
+        cache.clear();
+        shape = TreeVersion::Shape();
+        names = TreeVersion::Names();
+    }
+    auto [it, fresh] = cache.try_emplace(g);
+    if (fresh)
+        for (auto& c : g->Components()) {
+            if (c->IsDestroying()) continue;
+            if (const uint8_t k = KindsOf(c.get())) {
+                it->second.parts.push_back({k, c.get()});
+                it->second.kinds |= k;
+            }
+        }
+    return it->second;
+}
+
+// Calls fn on each component of g of the kind T (one of the Kind bits above).
+template <class T, class Fn>
+void ForEach(const GameObject* g, uint8_t kind, Fn&& fn) {
+    const Facts& f = FactsOf(g);
+    if (!(f.kinds & kind)) return;
+    for (const auto& e : f.parts)
+        if (e.kinds & kind) fn(static_cast<T*>(e.c));
+}
+
+const std::string& PathOf(const GameObject* g) {
+    Facts& f = FactsOf(g);
+    if (!f.pathKnown) {
+        f.path = g->Path();
+        f.pathKnown = true;
+    }
+    return f.path;
+}
+
 struct Unit {
     Renderer* renderer = nullptr;
     Canvas* canvas = nullptr;
@@ -37,25 +113,28 @@ struct Snapshot {
 };
 
 Canvas* FirstEnabledCanvas(const GameObject* g) {
-    for (auto* c : g->GetComponents<Canvas>())
-        if (c->enabled()) return c;
-    return nullptr;
+    Canvas* first = nullptr;
+    ForEach<Canvas>(g, kCanvas, [&](Canvas* c) {
+        if (!first && c->enabled()) first = c;
+    });
+    return first;
 }
 
 void ScanTree(GameObject* g, bool underCanvas, int& tree, Snapshot& s) {
     if (!g->activeSelf() || g->IsDestroying()) return;
     int index = tree++;
-    for (auto* r : g->GetComponents<Renderer>())
-        if (r->enabled())
-            s.renderers.push_back({r, nullptr, r->sortingLayerIndex(), r->sortingOrder, 0, index});
-    for (auto* c : g->GetComponents<Camera>())
+    ForEach<Renderer>(g, kRenderer, [&](Renderer* r) {
+        if (r->enabled()) s.renderers.push_back({r, nullptr, r->sortingLayerIndex(), r->sortingOrder, 0, index});
+    });
+    ForEach<Camera>(g, kCamera, [&](Camera* c) {
         if (c->enabled()) s.cameras.push_back(c);
+    });
     if (Canvas* c = FirstEnabledCanvas(g)) {
         if (!underCanvas || c->overrideSorting)
             s.canvases.push_back({nullptr, c, c->sortingLayerIndex(), c->sortingOrder, 0, index});
         underCanvas = true;
     }
-    for (auto* ch : g->Children()) ScanTree(ch, underCanvas, tree, s);
+    for (int i = 0; i < g->childCount(); ++i) ScanTree(g->GetChild(i), underCanvas, tree, s);
 }
 
 Snapshot ScanScene() {
@@ -107,8 +186,8 @@ struct Ctx {
 };
 
 void ApplyGroups(Ctx& ctx, const GameObject* g) {
-    for (auto* cg : g->GetComponents<CanvasGroup>()) {
-        if (!cg->enabled()) continue;
+    ForEach<CanvasGroup>(g, kGroup, [&](CanvasGroup* cg) {
+        if (!cg->enabled()) return;
         if (cg->ignoreParentGroups) {
             ctx.alpha = cg->alpha;
             ctx.blocks = cg->blocksRaycasts;
@@ -116,22 +195,20 @@ void ApplyGroups(Ctx& ctx, const GameObject* g) {
             ctx.alpha *= cg->alpha;
             ctx.blocks = ctx.blocks && cg->blocksRaycasts;
         }
-    }
+    });
 }
 
 bool Clips(const GameObject* g) {
     if (!g->rectTransform()) return false;
-    for (auto* m : g->GetComponents<Mask>())
-        if (m->enabled()) return true;
-    for (auto* m : g->GetComponents<RectMask2D>())
-        if (m->enabled()) return true;
-    return false;
+    bool clips = false;
+    ForEach<Behaviour>(g, kMask | kRectMask, [&](Behaviour* m) { clips = clips || m->enabled(); });
+    return clips;
 }
 
 bool HidesOwnGraphic(const GameObject* g) {
-    for (auto* m : g->GetComponents<Mask>())
-        if (m->enabled() && !m->showMaskGraphic) return true;
-    return false;
+    bool hides = false;
+    ForEach<Mask>(g, kMask, [&](Mask* m) { hides = hides || (m->enabled() && !m->showMaskGraphic); });
+    return hides;
 }
 
 void ApplyClip(Ctx& ctx, const GameObject* g, Camera* cam) {
@@ -158,10 +235,11 @@ void VisitCanvas(GameObject* g, Ctx ctx, Camera* cam, bool unitRoot, F& emit) {
         if (Canvas* c = FirstEnabledCanvas(g); c && c->overrideSorting) return;  // its own unit
     ApplyGroups(ctx, g);
     bool hidden = HidesOwnGraphic(g);
-    for (auto* gr : g->GetComponents<Graphic>())
+    ForEach<Graphic>(g, kGraphic, [&](Graphic* gr) {
         if (gr->enabled()) emit(gr, ctx, hidden);
+    });
     ApplyClip(ctx, g, cam);
-    for (auto* ch : g->Children()) VisitCanvas(ch, ctx, cam, false, emit);
+    for (int i = 0; i < g->childCount(); ++i) VisitCanvas(g->GetChild(i), ctx, cam, false, emit);
 }
 
 template <class F>
@@ -263,7 +341,7 @@ void AddWorldItem(RenderList& out, Renderer* r, Camera* cam, int camIndex) {
         it.clipped = true;
         it.clip = pr;
     }
-    it.path = r->gameObject()->Path();
+    it.path = PathOf(r->gameObject());
     it.camera = camIndex;
     it.sortingLayer = r->sortingLayerName;
     it.sortingOrder = r->sortingOrder;
@@ -340,10 +418,10 @@ void AddGraphicItem(RenderList& out, Graphic* gr, const Ctx& ctx, Camera* cam, i
         it.label = gr->gameObject()->name();
     }
     it.corners = RectQuad(rt, r, cam);
-    for (auto* fx : gr->gameObject()->GetComponents<Shadow>()) {
-        if (!fx->enabled()) continue;
+    ForEach<Shadow>(gr->gameObject(), kShadow, [&](Shadow* fx) {
+        if (!fx->enabled()) return;
         (dynamic_cast<Outline*>(fx) ? it.outline : it.shadow) = MakeEffect(fx, base.a, ctx.alpha, scale);
-    }
+    });
     bool clipped = false;
     Rect clip;
     if (cam && !FullScreen(cam->pixelRect())) {
@@ -356,7 +434,7 @@ void AddGraphicItem(RenderList& out, Graphic* gr, const Ctx& ctx, Camera* cam, i
     }
     it.clipped = clipped;
     it.clip = clip;
-    it.path = gr->gameObject()->Path();
+    it.path = PathOf(gr->gameObject());
     it.camera = camIndex;
     it.sortingLayer = u.canvas->sortingLayerName;  // a unit is a root or a canvas with its own sorting
     it.sortingOrder = u.order;
@@ -387,7 +465,7 @@ RenderList BuildRenderList() {
         int camIndex = -1;
         if (cam) {
             camIndex = static_cast<int>(out.cameras.size());
-            out.cameras.push_back({cam->gameObject()->Path(), cam->pixelRect(), cam->backgroundColor,
+            out.cameras.push_back({PathOf(cam->gameObject()), cam->pixelRect(), cam->backgroundColor,
                                    cam->clearFlags, cam->depth});
         }
         for (auto& u : units) {

@@ -105,6 +105,19 @@ void QuestItem::RedrawTitleLocal() {
         if (auto* local = label->GetComponent<LocalizationComponent>()) local->SetLocalize();
 }
 
+namespace {
+
+std::string RewardAmount(const RewardData& reward) {
+    if (reward.GetRewardTypeEnum() == E_REWARD::GOODS && reward.GetRewardIdx() == static_cast<int>(E_GOODS::GOLD))
+        return GameUtil::ConvertNumberToShort(reward.GetRewardValue());
+    if (reward.GetRewardTypeEnum() == E_REWARD::TIME_WARP)
+        return GameUtil::ConvertNumberToShort(
+            UserData::Instance().GetOfflineGold(reward.GetRewardValue().ToInt32Saturated(), false));
+    return reward.GetRewardValue().ToString();
+}
+
+}  // namespace
+
 void QuestItem::RedrawValue() {
     if (!gameObject()->activeSelf() || !stageQuestInfo) return;
     const Stage_QuestInfo& quest = *stageQuestInfo;
@@ -124,17 +137,9 @@ void QuestItem::RedrawValue() {
     if (auto* o = objQuestInfo.get()) o->SetActive(!complete);
     if (auto* o = objComplete.get()) o->SetActive(complete);
     if (auto* label = lbRewardCnt.get()) {
-        const RewardData& reward = quest.rewardData;
-        std::string amount;
-        if (reward.GetRewardTypeEnum() == E_REWARD::GOODS &&
-            reward.GetRewardIdx() == static_cast<int>(E_GOODS::GOLD))
-            amount = GameUtil::ConvertNumberToShort(reward.GetRewardValue());
-        else if (reward.GetRewardTypeEnum() == E_REWARD::TIME_WARP)
-            amount = GameUtil::ConvertNumberToShort(
-                UserData::Instance().GetOfflineGold(reward.GetRewardValue().ToInt32Saturated(), false));
-        else
-            amount = reward.GetRewardValue().ToString();
-        label->text = complete ? "x" + amount : "";
+        // The count shows once the quest is done; a time warp's is a whole offline payout to
+        // work out, so it waits for then.
+        label->text = complete ? "x" + RewardAmount(quest.rewardData) : "";
     }
     if (complete) AdvanceQuestTutorial(quest);
     if (cb_Value) {

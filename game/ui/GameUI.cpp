@@ -205,23 +205,38 @@ void GameUI::MoveToOrder(engine::GameObject* bar, engine::GameObject* home, E_OR
 
 namespace {
 
-// The lowest and highest edge, in bar's own space, of the shown pictures and labels in it.
-void ShownSpan(const engine::RectTransform* bar, const engine::GameObject* g, float& lo, float& hi) {
+// The lowest and highest edge, in bar's own space (toBar), of the shown pictures and labels in g.
+void ShownSpan(const engine::Affine& toBar, const engine::GameObject* g, float& lo, float& hi) {
     if (!g->activeSelf()) return;
     if (g->GetComponent<engine::Graphic>())
         if (auto* rt = g->rectTransform()) {
             engine::Vec3 w[4];
             rt->GetWorldCorners(w);
             for (const auto& c : w) {
-                const float y = bar->InverseTransformPoint(c).y;
+                const float y = toBar.Apply(c).y;
                 lo = std::min(lo, y);
                 hi = std::max(hi, y);
             }
         }
-    for (auto* c : g->Children()) ShownSpan(bar, c, lo, hi);
+    for (auto* c : g->Children()) ShownSpan(toBar, c, lo, hi);
 }
 
 }  // namespace
+
+// Asked every frame by the field's camera; walking the bars is most of a frame's cost, and
+// they change only now and then.
+void GameUI::BarSpan(engine::GameObject* bar, SpanCache& cache, float& lo, float& hi) const {
+    auto* rt = bar->rectTransform();
+    const engine::Affine world = rt->WorldMatrix();
+    const engine::Rect rect = rt->rect();
+    const uint64_t stamp = rt->subtreeStamp();
+    if (cache.bar != bar || cache.stamp != stamp || !(cache.world == world) || !(cache.rect == rect)) {
+        cache = {bar, stamp, world, rect, 1e9f, -1e9f};
+        ShownSpan(world.Inverse(), bar, cache.lo, cache.hi);
+    }
+    lo = cache.lo;
+    hi = cache.hi;
+}
 
 void GameUI::CoveredEdges(float& top, float& bottom) const {
     top = bottom = 0;
@@ -229,15 +244,15 @@ void GameUI::CoveredEdges(float& top, float& bottom) const {
     const Kes_SafeArea* area = safeArea.get();
     if (engine::GameObject* bar = parent_Top.get(); bar && bar->activeSelf()) {
         auto* rt = bar->rectTransform();
-        float lo = 1e9f, hi = -1e9f;
-        ShownSpan(rt, bar, lo, hi);
+        float lo, hi;
+        BarSpan(bar, topSpan_, lo, hi);
         const float shownY = area ? area->resultTopY : rt->anchoredPosition().y;
         if (lo < hi) top = std::max(0.f, (rt->rect().yMax() - lo) - shownY) * unit;
     }
     if (engine::GameObject* bar = parent_Bottom.get(); bar && bar->activeSelf()) {
         auto* rt = bar->rectTransform();
-        float lo = 1e9f, hi = -1e9f;
-        ShownSpan(rt, bar, lo, hi);
+        float lo, hi;
+        BarSpan(bar, bottomSpan_, lo, hi);
         const float shownY = area ? area->resultBottomY : rt->anchoredPosition().y;
         if (lo < hi) bottom = std::max(0.f, (hi - rt->rect().yMin()) + shownY) * unit;
     }

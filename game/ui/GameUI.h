@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/ui/UiEnums.h"
 
@@ -96,6 +97,17 @@ public:
     static engine::GameObject* BuildBottomBar(engine::GameObject* root, float y);
 
 private:
+    // The shown span of one bar, kept while nothing under it or its place on screen changes.
+    struct SpanCache {
+        const engine::GameObject* bar = nullptr;
+        uint64_t stamp = 0;
+        engine::Affine world;
+        engine::Rect rect;
+        float lo = 0, hi = 0;
+    };
+    void BarSpan(engine::GameObject* bar, SpanCache& cache, float& lo, float& hi) const;
+    mutable SpanCache topSpan_, bottomSpan_;
+
     engine::Ref<engine::GameObject> parent_TopRight;
     // The terrace's own bar; a menu change may move it out of the view, above the pop-ups.
     engine::Ref<BottomUI> terraceBottomUI_;

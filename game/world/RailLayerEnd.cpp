@@ -10,6 +10,7 @@
 #include "engine/core/Templates.h"
 #include "engine/sprites/BoxCollider2D.h"
 #include "engine/sprites/SpriteRenderer.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -314,6 +315,9 @@ void RailLayerEnd::SetRewardGold() {
     if (record.gold_end < amount) amount = record.gold_end;
     // Without a level row the floor pays nothing, and a collection of nothing is none at all.
     if (amount.Sign() <= 0) return;
+    // Taken from the counter and paid into the wallet in one commit: a kill between the two
+    // would lose the collection.
+    engine::SettingsStore::ActionScope save;
     record.AddEndGold(-amount);
     record.AddGold(amount, "");
     std::string text = GameUtil::ConvertNumberToShort(amount);

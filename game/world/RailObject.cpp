@@ -11,6 +11,7 @@
 #include "engine/core/Templates.h"
 #include "engine/sprites/BoxCollider2D.h"
 #include "engine/sprites/SpriteRenderer.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -339,6 +340,8 @@ void RailObject::SetReadySlot(int slotOrder) {
 
 void RailObject::SetCompleteSlot(int slotOrder) {
     if (slotOrder < 0 || slotOrder >= kStationCount || !isSlotReady[slotOrder]) return;
+    // The finished dish and its quest counts land in one commit.
+    engine::SettingsStore::ActionScope save;
     const engine::BigInteger g = GetLayerGold(false);
     if (auto finish = slotEndCB[slotOrder]) finish(g);
     isSlotAni[slotOrder] = false;

@@ -36,9 +36,10 @@ TEST(KitE2E, ARatedRegionPlayerRegistersPlaysTheWindowAndIsStoppedWhenItCloses) 
         << "tap " << form << "et_identify\n"
         << "type 11010519491231002X\n"
         << "tap " << form << "bt_sumbit\n"
-        // The loopback server's two answers arrive between frames; half a minute of frames gives
-        // a loaded machine room, and the play window still has a minute and a half left.
-        << "advance 30\n"
+        // The loopback server's two answers (the second asked from the first's callback) come
+        // in real time, slower than headless frames; the dialogs then take their few seconds.
+        << "await-network\n"
+        << "advance 4\n"
 
         // Registered, then logged in with the new token: the minor's notice to go on playing.
         << "expect-text " << dialogs << "LimitTipDialog_2/Panel/bt_tip_quit/Text 我已了解\n"

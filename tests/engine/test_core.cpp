@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -497,4 +498,113 @@ TEST_F(CoreTest, FramesFollowEveryChangeOfTheTree) {
     a->SetActive(true);
     Frame();
     EXPECT_EQ(updates(), (V{"b", "new", "a", "c"}));
+}
+
+TEST_F(CoreTest, ASubtreeStampMovesWithEveryChangeBelowItAndOnlyThen) {
+    auto* root = GameObject::CreateUI("root");
+    auto* bar = GameObject::CreateUI("bar", root);
+    auto* label = GameObject::CreateUI("label", bar);
+    auto* other = GameObject::CreateUI("other", root);
+    auto stamp = [bar] { return bar->transform()->subtreeStamp(); };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a label moves", [&] { label->rectTransform()->SetAnchoredPosition({3, 4}); }, true},
+        {"the same place again", [&] { label->rectTransform()->SetAnchoredPosition({3, 4}); }, false},
+        {"a label grows", [&] { label->rectTransform()->SetSizeDelta({50, 20}); }, true},
+        {"a label turns", [&] { label->transform()->SetLocalRotation(90); }, true},
+        {"the bar itself scales", [&] { bar->transform()->SetLocalScale({2, 2, 1}); }, true},
+        {"a label is hidden", [&] { label->SetActive(false); }, true},
+        {"a behaviour is added", [&] { label->AddComponent<Probe>(); }, true},
+        {"a behaviour is switched off", [&] { label->GetComponent<Probe>()->SetEnabled(false); }, true},
+        {"a child is added", [&] { GameObject::CreateUI("new", label); }, true},
+        {"a child leaves", [&] { label->Find("new")->SetParent(other); }, true},
+        {"a child arrives", [&] { other->Find("new")->SetParent(bar); }, true},
+        {"children are reordered", [&] { label->SetAsLastSibling(); }, true},
+        {"a child is destroyed", [&] { GameObject::Destroy(bar->Find("new")); }, true},
+        {"the destroy runs", [&] { Frame(); }, true},
+        {"a sibling moves", [&] { other->rectTransform()->SetAnchoredPosition({9, 9}); }, false},
+        {"the root moves", [&] { root->rectTransform()->SetAnchoredPosition({1, 1}); }, false},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = stamp();
+        c.make();
+        EXPECT_EQ(stamp() != before, c.moves) << c.change;
+        EXPECT_GE(root->transform()->subtreeStamp(), stamp()) << c.change << ": the root sees it too";
+    }
+}
+
+// The frames keep what they learnt of unchanged subtrees; after any mix of changes here and
+// there in a deep tree they still call exactly the behaviours a fresh walk finds, in its order.
+TEST_F(CoreTest, FramesCallWhatAFreshWalkFindsAfterManyScatteredChanges) {
+    std::vector<GameObject*> objs;
+    std::vector<Probe*> probes;
+    auto add = [&](GameObject* parent) {
+        auto* g = GameObject::Create("o" + std::to_string(objs.size()), parent);
+        auto* p = g->AddComponent<Probe>();
+        p->tagName = g->name();
+        objs.push_back(g);
+        probes.push_back(p);
+    };
+    add(nullptr);
+    add(nullptr);
+    for (int i = 2; i < 120; ++i) add(objs[static_cast<size_t>(i / 3)]);  // four levels deep
+    std::function<void(GameObject*, std::vector<std::string>&)> walk = [&](GameObject* g,
+                                                                          std::vector<std::string>& out) {
+        if (!g->activeSelf() || g->IsDestroying()) return;
+        for (auto* p : g->GetComponents<Probe>())
+            if (p->enabled()) out.push_back(p->tagName);
+        for (int i = 0; i < g->childCount(); ++i) walk(g->GetChild(i), out);
+    };
+    auto updates = [] {
+        std::vector<std::string> out;
+        for (auto& c : Calls())
+            if (c.size() > 7 && c.compare(c.size() - 7, 7, ".Update") == 0) out.push_back(c.substr(0, c.size() - 7));
+        return out;
+    };
+    uint32_t seed = 7;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    Frame();
+    Frame();
+    Calls();
+    for (int step = 0; step < 300; ++step) {
+        for (int k = 0, changes = static_cast<int>(next(3)); k < changes; ++k) {
+            const size_t i = next(static_cast<uint32_t>(objs.size()));
+            GameObject* g = objs[i];
+            if (!g) continue;
+            switch (next(5)) {
+                case 0: g->SetActive(!g->activeSelf()); break;
+                case 1: probes[i]->SetEnabled(!probes[i]->enabled()); break;
+                case 2: {
+                    GameObject* to = objs[next(static_cast<uint32_t>(objs.size()))];
+                    if (to && to != g && !to->IsChildOf(g)) g->SetParent(to);
+                    break;
+                }
+                case 3: g->SetAsFirstSibling(); break;
+                default:
+                    if (g->childCount() == 0 && step % 7 == 0) {
+                        GameObject::Destroy(g);
+                        objs[i] = nullptr;
+                    } else if (step % 5 == 0) {
+                        LifecycleBatch batch;  // woken when the batch ends
+                        add(g);
+                        add(objs.back());
+                    } else {
+                        add(g);
+                    }
+            }
+        }
+        std::vector<std::string> want;
+        Frame();  // destroys run at its end; the next frame's walk is the one checked
+        Calls();
+        for (auto* r : SceneManager::AllRoots()) walk(r, want);
+        Frame();
+        ASSERT_EQ(updates(), want) << "step " << step;
+    }
 }

@@ -352,12 +352,21 @@ TEST(Host, DumpRectsAreWhereTapScreenLandsAndFollowTheScreenSize) {
     EXPECT_NEAR(full["FieldBox"].width, 100, 0.1);
 }
 
+TEST(Host, AwaitNetworkWithNothingInFlightRunsNoFrame) {
+    Host host(CounterOptions());
+    host.Boot();
+    const int frames = Time::frameCount();
+    std::string err;
+    EXPECT_EQ(engine::testing::RunScript(host, "await-network\n", err), 0) << err;
+    EXPECT_EQ(Time::frameCount(), frames);
+}
+
 TEST(Host, ScriptNumbersThatDoNotFitAreScriptErrors) {
     Host host(CounterOptions());
     host.Boot();
     for (const char* line :
          {"advance 1e300", "advance -1", "advance nan", "advance inf", "advance 40000000",
-          "frames 2147483648", "frames -1", "frames 1.5", "wait-wall -5", "wait-wall 1e300", "wait-wall nan",
+          "frames 2147483648", "frames -1", "frames 1.5", "await-network 5", "wait-wall -5", "wait-wall 1e300", "wait-wall nan",
           "tap-screen nan 3", "tap-screen 1e39 3", "tap-world 1e39 0", "drag-screen 1 1 2 2 -1",
           "drag-screen 1 1 2 2 1e300", "drag 1 1 2 2 nan"}) {
         SCOPED_TRACE(line);

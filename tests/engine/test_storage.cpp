@@ -374,6 +374,13 @@ TEST_F(SettingsStoreTest, ATransactionLandsWholeOrNotAtAll) {
              SettingsStore::SetInt("after", 1);  // refused: the action is already lost
              EXPECT_FALSE(tx.Commit());
          }},
+        {"a failed first write", [] {
+             SettingsStore::Transaction tx;
+             SettingsStore::FaultAtWrite(1, SettingsStore::Fault::Fail);
+             SettingsStore::SetString("gold", "0");
+             SettingsStore::SetInt("after", 1);
+             EXPECT_FALSE(tx.Commit());
+         }},
         {"a failed commit", [] {
              SettingsStore::Transaction tx;
              SettingsStore::SetString("gold", "0");
@@ -392,6 +399,29 @@ TEST_F(SettingsStoreTest, ATransactionLandsWholeOrNotAtAll) {
         EXPECT_FALSE(SettingsStore::HasKey("after")) << c.name;
         SettingsStore::SetInt("level", 2);
     }
+}
+
+TEST_F(SettingsStoreTest, AScopeThatWritesNothingTouchesNothing) {
+    SettingsStore::SetString("gold", "100");
+    const long long writes = SettingsStore::WriteCount();
+    {
+        SettingsStore::ActionScope save;
+        EXPECT_EQ(SettingsStore::GetString("gold"), "100");
+    }
+    {
+        SettingsStore::Transaction tx;
+        EXPECT_TRUE(tx.Commit()) << "nothing to write is no failure";
+    }
+    EXPECT_EQ(SettingsStore::WriteCount(), writes);
+    // The next scope that does write still lands whole.
+    {
+        SettingsStore::ActionScope save;
+        SettingsStore::SetString("gold", "40");
+        SettingsStore::SetInt("level", 3);
+    }
+    Reopen();
+    EXPECT_EQ(SettingsStore::GetString("gold"), "40");
+    EXPECT_EQ(SettingsStore::GetInt("level"), 3);
 }
 
 TEST_F(SettingsStoreTest, AfterTransactionWaitsForTheOutermostScope) {

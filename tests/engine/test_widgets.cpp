@@ -25,6 +25,7 @@
 #include "engine/widgets/LayoutElement.h"
 #include "engine/widgets/LayoutRebuilder.h"
 #include "engine/widgets/Mask.h"
+#include "engine/widgets/Shadow.h"
 #include "engine/widgets/Outline.h"
 #include "engine/widgets/RectMask2D.h"
 #include "engine/widgets/RectTransformUtility.h"
@@ -1046,6 +1047,36 @@ TEST_F(WidgetRenderListTest, TreeOrderAlphaClipTextAndEffects) {
     EXPECT_NEAR(rl.items[2].fillAmount, 0.3f, 1e-6f);
     EXPECT_EQ(rl.items[3].color, Color::black());
     EXPECT_EQ(rl.items[3].camera, 0);
+}
+
+// Built again after each change, the list shows it: what it keeps between builds is dropped
+// with the change.
+TEST_F(WidgetRenderListTest, EachBuildSeesTheChangesSinceTheLast) {
+    auto* panel = Ui("Panel", nullptr, {0, 0}, {200, 200});
+    auto* image = panel->AddComponent<Image>();
+    auto* label = Ui("Label", panel, {0, 0}, {100, 40})->AddComponent<Text>();
+    label->text = "x";
+    auto paths = [] {
+        std::vector<std::string> out;
+        for (auto& it : BuildRenderList().items) out.push_back(it.path);
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(paths(), (V{"Canvas/Panel", "Canvas/Panel/Label"}));
+    panel->SetName("Board");
+    EXPECT_EQ(paths(), (V{"Canvas/Board", "Canvas/Board/Label"}));
+    image->SetEnabled(false);
+    EXPECT_EQ(paths(), (V{"Canvas/Board/Label"}));
+    image->SetEnabled(true);
+    label->gameObject()->AddComponent<Shadow>();
+    EXPECT_TRUE(BuildRenderList().items.at(1).shadow.enabled);
+    panel->AddComponent<Mask>()->showMaskGraphic = false;
+    EXPECT_EQ(paths(), (V{"Canvas/Board/Label"}));
+    GameObject::Destroy(panel->GetComponent<Mask>());
+    Engine::Frame(1.f / 60);
+    EXPECT_EQ(paths(), (V{"Canvas/Board", "Canvas/Board/Label"}));
+    label->gameObject()->SetParent(canvas->gameObject(), false);
+    EXPECT_EQ(paths(), (V{"Canvas/Board", "Canvas/Label"}));
 }
 
 TEST_F(WidgetRenderListTest, PressedAndDisabledButtonsAreTintedNotRecoloured) {

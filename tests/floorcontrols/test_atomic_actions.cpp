@@ -261,6 +261,20 @@ INSTANTIATE_TEST_SUITE_P(
                    auto* p = OpenPopup<game::Popup_CardUpgrade>();
                    return p && TapUI(g, p->btnUpgrade->gameObject()) && g.record().CardData().GetLevel(101) == 2;
                }},
+        // Runs from the end floor's timer, outside any tap: the pool's share leaves the counter
+        // and reaches the wallet together.
+        Action{"AutomatedCollection",
+               [](Game& g) {
+                   g.OpenFloors(1);
+                   g.record().SetGold(7);
+                   g.record().AddEndGold(30);
+                   g.end()->CheckAnimation();
+                   g.FramesUntil([&] { return g.end()->IsAlarmShown(); });
+               },
+               [](Game& g) {
+                   g.end()->SetRewardGold();
+                   return g.record().GetGold() == 37 && g.record().gold_end.Sign() == 0;
+               }},
         // Called as the answer arrives, outside any tap: the restore's own commit is what holds.
         Action{"CloudRestore", PrepareCloudRestore,
                [](Game& g) {

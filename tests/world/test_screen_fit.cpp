@@ -14,6 +14,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransformUtility.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Selectable.h"
@@ -242,6 +243,38 @@ TEST(ScreenFitMenus, ClosingEveryMenuGivesTheFieldItsTapsBack) {
                                << p.y;
         }
     }
+}
+
+// The camera asks every frame how much the bars cover; what it is told follows each change of
+// what the bars show, a move with nothing else changed included.
+TEST(ScreenFitBars, TheCoveredEdgesFollowWhatTheBarsShow) {
+    Assets assets;
+    Game g(Options({540, 960}));
+    g.record().stage = 5;  // every menu of the bottom bar is shown
+    g.OpenFloors(2);
+    g.WaitLoading();
+    auto* ui = game::GameUI::Instance();
+    const float unit = ui->transform()->lossyScale().y;
+    auto covered = [ui] {
+        float top = 0, bottom = 0;
+        ui->CoveredEdges(top, bottom);
+        return std::pair{top, bottom};
+    };
+    const auto [top0, bottom0] = covered();
+    engine::GameObject* sign = engine::GameObject::CreateUI("Sign", g.host().Find("GameUI/Parent_Bottom/BottomUI"));
+    sign->AddComponent<engine::Image>();
+    sign->rectTransform()->SetSizeDelta({10, 10});
+    sign->rectTransform()->SetAnchoredPosition({0, 400});
+    const auto [top1, bottom1] = covered();
+    EXPECT_GT(bottom1, bottom0) << "a picture standing out of the bottom bar covers more";
+    EXPECT_FLOAT_EQ(top1, top0);
+    sign->rectTransform()->SetAnchoredPosition({0, 600});
+    EXPECT_NEAR(covered().second - bottom1, 200 * unit, 1e-3f);
+    sign->SetActive(false);
+    EXPECT_FLOAT_EQ(covered().second, bottom0);
+    sign->SetActive(true);
+    sign->transform()->SetLocalScale({1, 0, 1});
+    EXPECT_NEAR(covered().second - bottom1, 195 * unit, 1e-3f) << "flattened, it reaches 5 units less high";
 }
 
 }  // namespace
