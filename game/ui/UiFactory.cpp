@@ -20,6 +20,8 @@ const std::string kPopupFrame = "panel_popup";
 const std::string kPlainPanel = "panel_plain";
 const std::string kButtonFace = "panel_button";
 const std::string kButtonFacePressed = "panel_button_pressed";
+const std::string kCloseSprite = "btn_close";
+const std::string kCloseSpritePressed = "btn_close_pressed";
 
 void Frame(engine::Image* img, const std::string& sprite) {
     img->SetSprite(GameResources::Atlas_GameUI, sprite);
@@ -93,6 +95,17 @@ engine::Button* UiFactory::Button(const std::string& name, engine::GameObject* p
     button->colors.disabledColor = engine::Color{0.72f, 0.72f, 0.72f, 1};
     button->pressedLook = {img->sprite(),
                            engine::Sprites::Get(GameResources::Atlas_GameUI, kButtonFacePressed)};
+    return button;
+}
+
+engine::Button* UiFactory::CloseButton(engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size) {
+    auto* img = Rect("Btn_Close", parent, pos, size)->AddComponent<engine::Image>();
+    img->SetSprite(GameResources::Atlas_GameUI, kCloseSprite);
+    img->preserveAspect = true;
+    auto* button = img->gameObject()->AddComponent<engine::Button>();
+    button->colors.disabledColor = engine::Color{0.72f, 0.72f, 0.72f, 1};
+    button->pressedLook = {img->sprite(),
+                           engine::Sprites::Get(GameResources::Atlas_GameUI, kCloseSpritePressed)};
     return button;
 }
 

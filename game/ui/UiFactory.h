@@ -49,6 +49,8 @@ public:
     static engine::Slider* Gauge(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                  engine::Vec2 size, engine::Color fillColor = kGreenColor,
                                  engine::Color backColor = engine::Color{0.2f, 0.14f, 0.1f, 0.9f});
+    // A pop-up's close button ("Btn_Close"): the round close picture, kept square inside size.
+    static engine::Button* CloseButton(engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size);
     // A button with a "Text" label child.
     static engine::Button* TextButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                       engine::Vec2 size, engine::Color color, int fontSize);
