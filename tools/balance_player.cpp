@@ -2,7 +2,9 @@
 // per stage, the time it took, the taps, the gold curve, the share of automated income, the
 // floors' levels at the clear and what held it back.
 //
-//   balance_player [--hours H] [--stages N] [--away SECONDS] [--verbose]
+//   balance_player [--hours H] [--stages N] [--away SECONDS] [--data-dir DIR] [--verbose]
+//
+// With --data-dir the game is saved there, so the window can open the played game afterwards.
 //
 // It only acts through what the screen shows: it taps floors whose worker waits, level-up,
 // automation, floor and slot buttons, quest rows and the buttons of the pop-up on top, and it
@@ -64,6 +66,7 @@ struct Options {
     int stages = 8;
     double away = 3600;
     bool verbose = false;
+    std::string dataDir;
 };
 
 // What the player earned and did on one stage.
@@ -107,6 +110,7 @@ public:
         engine::Clock::ParseIso8601("2026-03-04T10:00:00Z", clock);
         h.clockTicks = clock;
         h.boot = game::Boot;
+        if (!o.dataDir.empty()) h.dataDir = o.dataDir;
         host_.emplace(h);
         host_->Boot();
     }
@@ -579,9 +583,11 @@ int main(int argc, char** argv) {
         if (a == "--hours" && i + 1 < argc) o.hours = std::atof(argv[++i]);
         else if (a == "--stages" && i + 1 < argc) o.stages = std::atoi(argv[++i]);
         else if (a == "--away" && i + 1 < argc) o.away = std::atof(argv[++i]);
+        else if (a == "--data-dir" && i + 1 < argc) o.dataDir = argv[++i];
         else if (a == "--verbose") o.verbose = true;
         else {
-            std::fprintf(stderr, "usage: balance_player [--hours H] [--stages N] [--away SECONDS] [--verbose]\n");
+            std::fprintf(stderr, "usage: balance_player [--hours H] [--stages N] [--away SECONDS] [--data-dir DIR] "
+                         "[--verbose]\n");
             return 2;
         }
     }

@@ -146,7 +146,7 @@ void Popup_AdBooster::RegisterTemplate() {
         auto* yes =
             UiFactory::TextButton("Btn_Yes", window, {0, -220}, {240, 80}, UiFactory::kGreenColor, 26);
         auto* vip = UiFactory::Icon("VIP_Icon", yes->gameObject(), {-90, 0}, {44, 44}, "icon_vip");
-        auto* close = UiFactory::Button("Btn_Close", window, {240, 290}, {60, 60}, UiFactory::kRedColor);
+        auto* close = UiFactory::CloseButton(window, {240, 290}, {60, 60});
         auto* popup = root->AddComponent<Popup_AdBooster>();
         popup->lbRemainingTime = time;
         popup->lbDesc = desc;

@@ -109,7 +109,7 @@ void Popup_Adballoon::RegisterTemplate() {
                                       engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
         auto* ad = UiFactory::TextButton("Btn_Ads", window, {0, -220}, {240, 80}, UiFactory::kGreenColor, 26);
         auto* vip = UiFactory::Icon("VIP_Icon", ad->gameObject(), {-90, 0}, {44, 44}, "icon_vip");
-        auto* close = UiFactory::Button("Btn_Close", window, {230, 280}, {60, 60}, UiFactory::kRedColor);
+        auto* close = UiFactory::CloseButton(window, {230, 280}, {60, 60});
         auto* popup = root->AddComponent<Popup_Adballoon>();
         popup->txtAdGold = gold;
         popup->lbDesc = desc;

@@ -121,7 +121,7 @@ void Popup_BoxPurchaseCheck::RegisterTemplate() {
         auto* buy = UiFactory::Button("Btn_Buy", window, {0, -300}, {260, 80}, UiFactory::kGreenColor);
         auto* price = UiFactory::Label("Label_Price", buy->gameObject(), {15, 0}, {200, 60}, 28);
         UiFactory::Icon("Icon_Gem", price->gameObject(), {-80, 0}, {44, 44}, "icon_gem");
-        auto* close = UiFactory::Button("Btn_Close", window, {250, 350}, {60, 60}, UiFactory::kRedColor);
+        auto* close = UiFactory::CloseButton(window, {250, 350}, {60, 60});
         auto* popup = root->AddComponent<Popup_BoxPurchaseCheck>();
         popup->pfItem = BoxRewardInfoItem::kTemplate;
         popup->parentItem = items;

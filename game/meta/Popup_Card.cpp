@@ -203,9 +203,7 @@ void Popup_Card::RegisterTemplate() {
         auto* title = UiFactory::Label("Label_Title", top->gameObject(), {0, 0}, {400, 60}, 34,
                                        engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
         title->gameObject()->AddComponent<LocalizationComponent>()->key = "str_popup_card_title";
-        auto* close = UiFactory::TextButton("Btn_Close", top->gameObject(), {270, 0}, {64, 64},
-                                            UiFactory::kRedColor, 30);
-        if (auto* t = close->gameObject()->Find("Text")) t->GetComponent<engine::Text>()->text = "X";
+        auto* close = UiFactory::CloseButton(top->gameObject(), {270, 0}, {64, 64});
 
         struct Tab {
             engine::GameObject* off;

@@ -353,7 +353,7 @@ void Popup_CardUpgrade::RegisterTemplate() {
         auto* collect = UiFactory::TextButton("Btn_Collect", window, {-160, -300}, {220, 100}, UiFactory::kGreenColor, 24);
         if (auto* t = collect->gameObject()->Find("Text"))
             t->AddComponent<LocalizationComponent>()->key = "str_popup_cardupgrade_collect";
-        auto* close = UiFactory::Button("Btn_Close", window, {270, 400}, {60, 60}, UiFactory::kRedColor);
+        auto* close = UiFactory::CloseButton(window, {270, 400}, {60, 60});
 
         auto* popup = root->AddComponent<Popup_CardUpgrade>();
         popup->lbTitle = title;

@@ -243,7 +243,7 @@ void Popup_DailyABC::RegisterTemplate() {
             popup->lbBuyAllPrice = t->GetComponent<engine::Text>();
             t->AddComponent<TextColorComponent>();
         }
-        auto* close = UiFactory::Button("Btn_Close", window, {270, 420}, {60, 60}, UiFactory::kRedColor);
+        auto* close = UiFactory::CloseButton(window, {270, 420}, {60, 60});
         popup->lbTitle = title;
         popup->lbRemainTime = remain;
         popup->lbBuyAllTitle = allTitle;

@@ -303,9 +303,7 @@ void Popup_DoggyPass::RegisterTemplate() {
         UiFactory::Dim("Dim", root);
         auto* window =
             UiFactory::Panel("Window", root, {0, 0}, {600, 900}, UiFactory::kWindowColor)->gameObject();
-        auto* close =
-            UiFactory::TextButton("Btn_Close", window, {265, 415}, {56, 56}, UiFactory::kRedColor, 28);
-        Caption(close)->text = "X";
+        auto* close = UiFactory::CloseButton(window, {265, 415}, {56, 56});
         auto* premiumTitle = UiFactory::Label("Lb_PremiumTitle", window, {0, 360}, {460, 50}, 30,
                                               engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
         auto* landmarkBtn = UiFactory::Button("Btn_LandmarkInfo", window, {-170, 230}, {140, 140},

@@ -316,9 +316,7 @@ void Popup_Event::RegisterTemplate() {
         UiFactory::Dim("Dim", root);
         auto* window =
             UiFactory::Panel("Window", root, {0, 0}, {600, 960}, UiFactory::kWindowColor)->gameObject();
-        auto* close =
-            UiFactory::TextButton("Btn_Close", window, {265, 445}, {56, 56}, UiFactory::kRedColor, 28);
-        close->gameObject()->Find("Text")->GetComponent<engine::Text>()->text = "X";
+        auto* close = UiFactory::CloseButton(window, {265, 445}, {56, 56});
         auto* banner = UiFactory::Icon("Sp_TitleBanner", window, {0, 390}, {520, 110}, "");
         banner->raycastTarget = false;
         auto* title = UiFactory::Label("Lb_Title", window, {0, 390}, {460, 50}, 32);

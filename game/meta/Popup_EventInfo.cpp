@@ -99,9 +99,7 @@ void Popup_ExitEvent::RegisterTemplate() {
             ->gameObject()
             ->AddComponent<LocalizationComponent>()
             ->key = "str_popup_event_exit_desc";
-        auto* close =
-            UiFactory::TextButton("Btn_Close", window, {235, 150}, {56, 56}, UiFactory::kRedColor, 28);
-        close->gameObject()->Find("Text")->GetComponent<engine::Text>()->text = "X";
+        auto* close = UiFactory::CloseButton(window, {235, 150}, {56, 56});
         auto* exit = OkButton("Btn_Exit", window, "str_popup_event_exit_btn");
         auto* popup = root->AddComponent<Popup_ExitEvent>();
         engine::Ref<Popup_ExitEvent> ref(popup);

@@ -181,9 +181,7 @@ void Popup_Fortune::RegisterTemplate() {
         auto* title = UiFactory::Label("Lb_Title", window, {0, 395}, {420, 50}, 32,
                                        engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
         title->gameObject()->AddComponent<LocalizationComponent>()->key = "str_popup_fortune_title";
-        auto* close =
-            UiFactory::TextButton("Btn_Close", window, {265, 395}, {56, 56}, UiFactory::kRedColor, 28);
-        close->gameObject()->Find("Text")->GetComponent<engine::Text>()->text = "X";
+        auto* close = UiFactory::CloseButton(window, {265, 395}, {56, 56});
 
         auto* ticketBar = UiFactory::Panel("Ticket", window, {-150, 320}, {220, 56}, UiFactory::kBarColor);
         ticketBar->raycastTarget = false;

@@ -333,8 +333,7 @@ engine::Text* Caption(const std::string& name, engine::GameObject* parent, engin
 }
 
 engine::Button* CloseButton(engine::GameObject* window, engine::Vec2 pos) {
-    auto* close = UiFactory::TextButton("Btn_Close", window, pos, {56, 56}, UiFactory::kRedColor, 28);
-    close->gameObject()->Find("Text")->GetComponent<engine::Text>()->text = "X";
+    auto* close = UiFactory::CloseButton(window, pos, {56, 56});
     return close;
 }
 

@@ -93,8 +93,7 @@ void RegisterOffer(const std::string& name) {
         UiFactory::Icon("Sp_AD", buy->gameObject(), {-110, 0}, {40, 40}, "icon_quest_ads")->raycastTarget = false;
         popup->btnBuy = buy;
         popup->lbPrice = buy->gameObject()->Find("Text")->GetComponent<engine::Text>();
-        auto* close = UiFactory::TextButton("Btn_Close", window, {265, 325}, {56, 56}, UiFactory::kRedColor, 28);
-        close->gameObject()->Find("Text")->GetComponent<engine::Text>()->text = "X";
+        auto* close = UiFactory::CloseButton(window, {265, 325}, {56, 56});
         engine::Ref<Popup_Package_Simple> ref(popup);
         buy->onClick.AddListener([ref] {
             if (ref) ref->OnClick_Buy();

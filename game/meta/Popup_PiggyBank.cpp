@@ -128,7 +128,7 @@ void Popup_PiggyBank::RegisterTemplate() {
                                      engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
         auto* buy = UiFactory::TextButton("Btn_Buy", window, {0, -220}, {260, 84}, UiFactory::kGreenColor, 26);
         UiFactory::Icon("Icon_AD", buy->gameObject(), {-100, 0}, {44, 44}, "icon_ad");
-        auto* close = UiFactory::Button("Btn_Close", window, {250, 320}, {60, 60}, UiFactory::kRedColor);
+        auto* close = UiFactory::CloseButton(window, {250, 320}, {60, 60});
         auto* popup = root->AddComponent<Popup_PiggyBank>();
         popup->spIcon = icon;
         popup->spSticker = sticker;

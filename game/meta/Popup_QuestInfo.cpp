@@ -539,9 +539,7 @@ void Popup_QuestInfo::RegisterTemplate() {
         UiFactory::Dim("Dim", root);
         auto* window =
             UiFactory::Panel("Window", root, {0, 0}, {580, 700}, UiFactory::kWindowColor)->gameObject();
-        auto* close =
-            UiFactory::TextButton("Btn_Close", window, {255, 315}, {56, 56}, UiFactory::kRedColor, 28);
-        close->gameObject()->Find("Text")->GetComponent<engine::Text>()->text = "X";
+        auto* close = UiFactory::CloseButton(window, {255, 315}, {56, 56});
         auto* title = UiFactory::Label("Lb_QuestTitle", window, {0, 300}, {460, 50}, 30,
                                        engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
         auto* icon = HeldIcon("Sp_QuestIcon", window, {-200, 190}, 0.9f);

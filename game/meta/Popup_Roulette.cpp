@@ -204,9 +204,7 @@ void Popup_Roulette::RegisterTemplate() {
         auto* title = UiFactory::Label("Lb_Title", window, {0, 415}, {420, 50}, 32,
                                        engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
         title->gameObject()->AddComponent<LocalizationComponent>()->key = "str_popup_roulette_title";
-        auto* close =
-            UiFactory::TextButton("Btn_Close", window, {265, 415}, {56, 56}, UiFactory::kRedColor, 28);
-        close->gameObject()->Find("Text")->GetComponent<engine::Text>()->text = "X";
+        auto* close = UiFactory::CloseButton(window, {265, 415}, {56, 56});
         auto* goods = UiFactory::Panel("Goods", window, {0, 345}, {260, 56}, UiFactory::kBarColor);
         goods->raycastTarget = false;
         UiFactory::Icon("Icon", goods->gameObject(), {-95, 0}, {44, 44}, "icon_gold");

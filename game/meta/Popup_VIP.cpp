@@ -58,7 +58,7 @@ void Popup_VIP::RegisterTemplate() {
         auto* desc = UiFactory::Label("Lb_Desc2", window, {0, -40}, {480, 90}, 22,
                                       engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
         auto* buy = UiFactory::TextButton("Btn_VIP", window, {0, -210}, {260, 84}, UiFactory::kGreenColor, 26);
-        auto* close = UiFactory::Button("Btn_Close", window, {250, 310}, {60, 60}, UiFactory::kRedColor);
+        auto* close = UiFactory::CloseButton(window, {250, 310}, {60, 60});
         auto* popup = root->AddComponent<Popup_VIP>();
         popup->lbGem = gem;
         popup->lbDesc2 = desc;

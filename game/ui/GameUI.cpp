@@ -433,7 +433,7 @@ engine::Button* MenuButton(engine::GameObject* menu, const char* name, float x, 
 }
 
 engine::GameObject* Counter(engine::GameObject* goods, const char* name, float x, const char* iconSprite) {
-    auto* b = UiFactory::Button(name, goods, {x, 0}, {196, 56}, engine::Color{0, 0, 0, 0.45f});
+    auto* b = UiFactory::Button(name, goods, {x, 0}, {196, 56}, UiFactory::kCounterColor);
     UiFactory::Icon("Icon", b->gameObject(), {-72, 0}, {52, 52}, iconSprite);
     UiFactory::Label("Text", b->gameObject(), {22, 0}, {136, 50}, 26, engine::TextAnchor::MiddleRight)->text =
         "0";
@@ -527,7 +527,7 @@ void GameUI::RegisterTemplate() {
         // the edge so the booster's timer under its button shows whole.
         auto* bar = BuildBottomBar(root, -90);
         auto* timer = UiFactory::Panel("BoostTimer", bar->Find("Menu/Btn_Booster"), {0, -62}, {120, 28},
-                                       engine::Color{0, 0, 0, 0.6f});
+                                       UiFactory::kCounterColor);
         timer->raycastTarget = false;
         UiFactory::Label("Text", timer->gameObject(), {0, 0}, {120, 28}, 18);
         timer->gameObject()->SetActive(false);
@@ -540,7 +540,7 @@ void GameUI::RegisterTemplate() {
         glow->gameObject()->SetActive(false);
 
         auto* maxUp = UiFactory::Rect("MaxUp", bar, {230, 215}, {120, 64});
-        UiFactory::Button("Btn_MaxUp", maxUp, {0, 0}, {120, 64}, engine::Color{0, 0, 0, 0.55f});
+        UiFactory::Button("Btn_MaxUp", maxUp, {0, 0}, {120, 64}, UiFactory::kCounterColor);
         auto* gauge = UiFactory::Panel("ToggleGaugeOn", maxUp, {40, 0}, {80, 30}, UiFactory::kGreenColor);
         gauge->type = engine::ImageType::Filled;
         gauge->fillMethod = engine::FillMethod::Horizontal;

@@ -83,8 +83,7 @@ void Popup_BoxTest::RegisterTemplate() {
         auto* popup = root->AddComponent<Popup_BoxTest>();
         popup->content = content;
         engine::Ref<Popup_BoxTest> ref(popup);
-        auto* close = UiFactory::TextButton("Btn_Close", window, {240, 420}, {56, 56}, UiFactory::kRedColor, 26);
-        close->gameObject()->Find("Text")->GetComponent<engine::Text>()->text = "X";
+        auto* close = UiFactory::CloseButton(window, {240, 420}, {56, 56});
         close->onClick.AddListener([ref] {
             if (ref) ref->hidePopup();
         });

@@ -400,8 +400,7 @@ void Popup_Cheat::RegisterTemplate() {
             BuildSection(s, content, y - h / 2);
             y -= h + 4;
         }
-        auto* close = UiFactory::TextButton("Btn_Close", window, {280, 470}, {50, 50}, UiFactory::kRedColor, 24);
-        close->gameObject()->Find("Text")->GetComponent<engine::Text>()->text = "X";
+        auto* close = UiFactory::CloseButton(window, {280, 470}, {50, 50});
         auto* popup = root->AddComponent<Popup_Cheat>();
         engine::Ref<Popup_Cheat> ref(popup);
         close->onClick.AddListener([ref] {

@@ -68,9 +68,7 @@ void Popup_Option::RegisterTemplate() {
         auto text = [](engine::Button* b) {
             return b->gameObject()->Find("Text")->GetComponent<engine::Text>();
         };
-        auto* close =
-            UiFactory::TextButton("Btn_Close", window, {220, 260}, {56, 56}, UiFactory::kRedColor, 26);
-        text(close)->text = "X";
+        auto* close = UiFactory::CloseButton(window, {220, 260}, {56, 56});
         close->onClick.AddListener([ref] {
             if (ref) ref->hidePopup();
         });

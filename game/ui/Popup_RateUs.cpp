@@ -46,9 +46,7 @@ void Popup_RateUs::RegisterTemplate() {
         sure->onClick.AddListener([ref] {
             if (ref) ref->onClick_Sure();
         });
-        auto* close =
-            UiFactory::TextButton("Btn_Close", window, {220, 180}, {56, 56}, UiFactory::kRedColor, 26);
-        close->gameObject()->Find("Text")->GetComponent<engine::Text>()->text = "X";
+        auto* close = UiFactory::CloseButton(window, {220, 180}, {56, 56});
         close->onClick.AddListener([ref] {
             if (ref) ref->hidePopup();
         });

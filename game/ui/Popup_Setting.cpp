@@ -332,9 +332,7 @@ void Popup_Setting::RegisterTemplate() {
         Localised(UiFactory::Label("Label_Title", window, {0, 380}, {500, 60}, 36,
                                    engine::TextAnchor::MiddleCenter, UiFactory::kTextColor),
                   "str_popup_setting_title");
-        auto* close =
-            UiFactory::TextButton("Btn_Close", window, {250, 380}, {60, 60}, UiFactory::kRedColor, 28);
-        TextOf(close)->text = "X";
+        auto* close = UiFactory::CloseButton(window, {250, 380}, {60, 60});
 
         auto* popup = root->AddComponent<Popup_Setting>();
         engine::Ref<Popup_Setting> ref(popup);
@@ -414,9 +412,7 @@ void Popup_Setting::RegisterTemplate() {
             bind(b, [code](Popup_Setting& p) { p.OnClick_LangButton(code); });
             popup->btnLang.emplace_back(b);
         }
-        auto* langClose =
-            UiFactory::TextButton("Btn_Close", lang, {220, 240}, {56, 56}, UiFactory::kRedColor, 26);
-        TextOf(langClose)->text = "X";
+        auto* langClose = UiFactory::CloseButton(lang, {220, 240}, {56, 56});
         bind(langClose, [](Popup_Setting& p) { p.ClosePopup(); });
         lang->SetActive(false);
         popup->objLanguage = lang;
@@ -436,9 +432,7 @@ void Popup_Setting::RegisterTemplate() {
             UiFactory::TextButton("Btn_SaveLoad", cloud, {0, -190}, {260, 80}, UiFactory::kGreenColor, 26);
         popup->lbSaveLoad_Btn = TextOf(action);
         bind(action, [](Popup_Setting& p) { p.OnClick_SaveLoad(); });
-        auto* cloudClose =
-            UiFactory::TextButton("Btn_Close", cloud, {220, 240}, {56, 56}, UiFactory::kRedColor, 26);
-        TextOf(cloudClose)->text = "X";
+        auto* cloudClose = UiFactory::CloseButton(cloud, {220, 240}, {56, 56});
         bind(cloudClose, [](Popup_Setting& p) { p.ClosePopup(); });
         cloud->SetActive(false);
         popup->objSaveLoad = cloud;

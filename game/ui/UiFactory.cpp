@@ -21,6 +21,9 @@ const std::string kPopupFrame = "panel_popup";
 const std::string kPlainPanel = "panel_plain";
 const std::string kButtonFace = "panel_button";
 const std::string kButtonFacePressed = "panel_button_pressed";
+const std::string kCounterBoard = "panel_counter";
+const std::string kCloseSprite = "btn_close";
+const std::string kCloseSpritePressed = "btn_close_pressed";
 
 void Frame(engine::Image* img, const std::string& sprite) {
     img->SetSprite(GameResources::Atlas_GameUI, sprite);
@@ -60,6 +63,9 @@ engine::Image* UiFactory::Panel(const std::string& name, engine::GameObject* par
         // The pop-up frame carries its own paper and border colours.
         Frame(img, kPopupFrame);
         img->color = engine::Color::white();
+    } else if (color == kCounterColor) {
+        Frame(img, kCounterBoard);
+        img->color = engine::Color::white();
     } else {
         Frame(img, kPlainPanel);
     }
@@ -93,12 +99,26 @@ engine::Text* UiFactory::Label(const std::string& name, engine::GameObject* pare
 engine::Button* UiFactory::Button(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                   engine::Vec2 size, engine::Color color) {
     auto* img = Panel(name, parent, pos, size, color);
-    Frame(img, kButtonFace);
+    // A counter board that takes taps keeps its board; the press shows as its tint.
+    const bool board = color == kCounterColor;
+    if (!board) Frame(img, kButtonFace);
     auto* button = img->gameObject()->AddComponent<engine::Button>();
     // Greyed but not see-through: over the pop-up's paper a faded button takes its label with it.
     button->colors.disabledColor = engine::Color{0.72f, 0.72f, 0.72f, 1};
+    if (!board)
+        button->pressedLook = {img->sprite(),
+                               engine::Sprites::Get(GameResources::Atlas_GameUI, kButtonFacePressed)};
+    return button;
+}
+
+engine::Button* UiFactory::CloseButton(engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size) {
+    auto* img = Rect("Btn_Close", parent, pos, size)->AddComponent<engine::Image>();
+    img->SetSprite(GameResources::Atlas_GameUI, kCloseSprite);
+    img->preserveAspect = true;
+    auto* button = img->gameObject()->AddComponent<engine::Button>();
+    button->colors.disabledColor = engine::Color{0.72f, 0.72f, 0.72f, 1};
     button->pressedLook = {img->sprite(),
-                           engine::Sprites::Get(GameResources::Atlas_GameUI, kButtonFacePressed)};
+                           engine::Sprites::Get(GameResources::Atlas_GameUI, kCloseSpritePressed)};
     return button;
 }
 

@@ -27,6 +27,9 @@ public:
     static constexpr engine::Color kGreyColor{0.55f, 0.55f, 0.55f, 1};
     static constexpr engine::Color kRedColor{0.9f, 0.2f, 0.2f, 1};
     static constexpr engine::Color kTextColor{0.25f, 0.16f, 0.1f, 1};
+    // Panels and buttons of this colour are counter boards: the framed dark-wood board laid over
+    // the rooms behind white numbers.
+    static constexpr engine::Color kCounterColor{0.2f, 0.15f, 0.1f, 0.6f};
 
     static engine::GameObject* Rect(const std::string& name, engine::GameObject* parent,
                                     engine::Vec2 pos = {0, 0}, engine::Vec2 size = {100, 100});
@@ -55,6 +58,8 @@ public:
     // The round "i" button that opens a screen's explanation.
     static engine::Button* InfoButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                       engine::Vec2 size);
+    // A pop-up's close button ("Btn_Close"): the round close picture, kept square inside size.
+    static engine::Button* CloseButton(engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size);
     // A button with a "Text" label child.
     static engine::Button* TextButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                       engine::Vec2 size, engine::Color color, int fontSize);

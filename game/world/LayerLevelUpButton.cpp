@@ -724,7 +724,7 @@ std::string LayerLevelUpButton::FormatDecimal2(double value) {
 void LayerLevelUpButton::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject* parent) {
         auto* root = UiFactory::Rect("LayerLevelUpButton", parent, {0, 0}, {320, 90});
-        auto* bg = UiFactory::Panel("BG", root, {0, 0}, {320, 90}, engine::Color{0.2f, 0.15f, 0.1f, 0.6f});
+        auto* bg = UiFactory::Panel("BG", root, {0, 0}, {320, 90}, UiFactory::kCounterColor);
         bg->raycastTarget = false;
         auto* info = UiFactory::Rect("LayerInfo", root, {-80, 0}, {140, 80});
         auto* goldParent = UiFactory::Rect("Gold", info, {0, 0}, {140, 40});

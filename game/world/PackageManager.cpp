@@ -64,6 +64,8 @@ void PackageManager::FindButtons() {
         for (int i = 0; i < 2; ++i) {
             auto* b = UiFactory::Button("Btn_Pack_" + std::to_string(i + 1), holder, pos[i], {110, 110},
                                         engine::Color{0.95f, 0.75f, 0.3f, 1});
+            // The offer's gift, so the slot reads as a package and not a bare yellow button.
+            UiFactory::Icon("Icon", b->gameObject(), {0, 6}, {84, 84}, "icon_dailypack_main");
             UiFactory::Label("Label_Time", b->gameObject(), {0, -45}, {130, 28}, 18);
             b->gameObject()->SetActive(false);
         }

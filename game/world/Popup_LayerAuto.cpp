@@ -220,7 +220,7 @@ void Popup_LayerAuto::RegisterTemplate() {
         auto* btnInfo = UiFactory::InfoButton("Btn_Info", window, {240, 240}, {50, 50});
         auto* btnAuto =
             UiFactory::TextButton("Btn_Auto", window, {0, -310}, {260, 80}, UiFactory::kGreenColor, 26);
-        auto* close = UiFactory::Button("Btn_Close", window, {250, 340}, {60, 60}, UiFactory::kRedColor);
+        auto* close = UiFactory::CloseButton(window, {250, 340}, {60, 60});
         popup->btnAuto = btnAuto;
         btnInfo->onClick.AddListener([ref] {
             if (ref) ref->OnClick_Info();

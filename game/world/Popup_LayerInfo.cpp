@@ -155,7 +155,7 @@ void Popup_LayerInfo::RegisterTemplate() {
         for (int i = 0; i < 3; ++i)
             popup->layerInfoCards.emplace_back(
                 LayerInfoCard::Create(window, "LayerInfoCard_" + std::to_string(i), 140.f - 150.f * i));
-        auto* close = UiFactory::Button("Btn_Close", window, {260, 380}, {60, 60}, UiFactory::kRedColor);
+        auto* close = UiFactory::CloseButton(window, {260, 380}, {60, 60});
         engine::Ref<Popup_LayerInfo> ref(popup);
         close->onClick.AddListener([ref] {
             if (ref) ref->hidePopup();

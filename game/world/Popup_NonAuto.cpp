@@ -44,7 +44,7 @@ void Popup_NonAuto::RegisterTemplate() {
                                       engine::TextAnchor::MiddleCenter, UiFactory::kTextColor);
         auto* yes =
             UiFactory::TextButton("Btn_Upgrade", window, {0, -140}, {240, 80}, UiFactory::kGreenColor, 26);
-        auto* close = UiFactory::Button("Btn_Close", window, {230, 180}, {60, 60}, UiFactory::kRedColor);
+        auto* close = UiFactory::CloseButton(window, {230, 180}, {60, 60});
         auto* popup = root->AddComponent<Popup_NonAuto>();
         popup->lbLevel_Now = now;
         popup->lbLevel_Next = next;

@@ -270,7 +270,7 @@ void Popup_Offline::RegisterTemplate() {
         auto* price = UiFactory::Label("Label_Price", buy->gameObject(), {20, 0}, {200, 60}, 26);
         UiFactory::Icon("Icon_Gem", price->gameObject(), {-80, 0}, {44, 44}, "icon_gem");
         buy->gameObject()->SetActive(false);
-        auto* close = UiFactory::Button("Btn_Close", window, {250, 320}, {60, 60}, UiFactory::kRedColor);
+        auto* close = UiFactory::CloseButton(window, {250, 320}, {60, 60});
         auto* popup = root->AddComponent<Popup_Offline>();
         popup->arrSpIcon = {"img_offline_noprofit", "img_offline", "img_timewarp_1", "img_timewarp_2",
                             "img_timewarp_3"};

@@ -206,7 +206,7 @@ void Popup_Shortage::RegisterTemplate() {
         package->SetActive(false);
         auto* buy =
             UiFactory::TextButton("Btn_Purchase", window, {0, -280}, {260, 80}, UiFactory::kGreenColor, 26);
-        auto* close = UiFactory::Button("Btn_Close", window, {250, 320}, {60, 60}, UiFactory::kRedColor);
+        auto* close = UiFactory::CloseButton(window, {250, 320}, {60, 60});
         auto* popup = root->AddComponent<Popup_Shortage>();
         popup->btnPurchase = buy;
         if (auto* t = buy->gameObject()->Find("Text")) popup->lbPurchase = t->GetComponent<engine::Text>();

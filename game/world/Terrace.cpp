@@ -75,7 +75,7 @@ void Terrace::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject* parent) {
         auto* root = UiFactory::Stretch("Terrace", parent);
         // The view covers the hidden field and takes the taps that would reach it.
-        root->AddComponent<engine::Image>()->color = engine::Color{0.62f, 0.78f, 0.6f, 1};
+        root->AddComponent<engine::Image>()->SetSprite(GameResources::Atlas_GameUI, "bg_terrace");
 
         auto* top = GameUI::BuildTopBar(root);
         auto* exit =

@@ -197,6 +197,24 @@ TEST_F(SettingsPopups, TheOptionMenuOpensTheMainViewAndTheSoundSwitchesSayWhatTh
     EXPECT_FALSE(game::SoundManager::Instance()->IsMute_SFX());
 }
 
+// Each close button shows the drawn close picture and its pressed look, not a bare red panel.
+TEST_F(SettingsPopups, EveryCloseButtonOfTheSettingsShowsTheClosePicture) {
+    auto* s = OpenSettings();
+    ASSERT_NE(s, nullptr);
+    for (const char* path : {"Window/Btn_Close", "Obj_Language/Btn_Close", "Obj_SaveLoad/Btn_Close"}) {
+        SCOPED_TRACE(path);
+        auto* close = s->gameObject()->Find(path);
+        ASSERT_NE(close, nullptr);
+        const auto& look = close->GetComponent<engine::Image>()->sprite();
+        EXPECT_EQ(look.name, "btn_close");
+        EXPECT_FALSE(look.file.empty()) << "drawn as a named box";
+        EXPECT_EQ(look.border[0], 0) << "a round button must not stretch";
+        const auto& pressed = close->GetComponent<engine::Button>()->pressedLook.pressed;
+        EXPECT_EQ(pressed.name, "btn_close_pressed");
+        EXPECT_FALSE(pressed.file.empty());
+    }
+}
+
 TEST_F(SettingsPopups, ClosingTheLanguagePanelAppliesTheChoiceRelabelsTheHudAndReopensTheSettings) {
     game::LocalizationManager::Instance().ReloadLocalizationData("en");
     Bar().ChangeMenu(game::BottomUI::E_BOTTOM_MENU::CARD);
