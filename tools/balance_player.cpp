@@ -34,7 +34,11 @@
 #include "game/data/UserStageData.h"
 #include "game/data/Stage_QuestInfo.h"
 #include "game/data/ShopInfo.h"
+#include "game/data/Table_Card_Upgrade.h"
+#include "game/data/TableManager.h"
+#include "game/data/UserCardData.h"
 #include "game/meta/Card_Item.h"
+#include "game/meta/Popup_Card.h"
 #include "game/meta/QuestItem.h"
 #include "game/meta/ShopItem_List.h"
 #include "game/meta/ShopItem_List_Box.h"
@@ -447,13 +451,14 @@ private:
             }
             if (TapButton(qm->btnNextStage.get())) return true;
         }
-        // The mascot's treat and the balloon's gold, each looked at once in a while.
-        if (now_ - lastTreat_ < 20) return false;
+        // The mascot's treat now and then; the balloon while it flies (a tap may miss it).
         for (auto* root : engine::SceneManager::AllRoots()) {
-            for (auto* c : root->GetComponentsInChildren<game::AdPombleCookie>())
-                if (TapButton(c->btnCookie.get())) return (lastTreat_ = now_, true);
-            for (auto* b : root->GetComponentsInChildren<game::Ads_Balloon>())
-                if (Shown(b->objBody.get()) && TapField(b->objBody.get())) return (lastTreat_ = now_, true);
+            if (now_ - lastTreat_ >= 20)
+                for (auto* c : root->GetComponentsInChildren<game::AdPombleCookie>())
+                    if (TapButton(c->btnCookie.get())) return (lastTreat_ = now_, true);
+            if (now_ - lastBalloon_ >= 2)
+                for (auto* b : root->GetComponentsInChildren<game::Ads_Balloon>())
+                    if (Shown(b->objBody.get()) && TapField(b->objBody.get())) return (lastBalloon_ = now_, true);
         }
         return false;
     }
@@ -528,8 +533,15 @@ private:
                 if (opt_.verbose) std::fprintf(stderr, "[%7.1f] cards: upgrade %d\n", now_, card->GetIdx());
                 if (TapObject(card->gameObject())) return true;
             }
+            // Then the special guests' tab, once a visit.
+            auto* list = popup->GetComponent<game::Popup_Card>();
+            if (list && !guestsLooked_ && Shown(list->objTap_Special.get())) {
+                guestsLooked_ = true;
+                if (TapObject(list->objTap_Special.get())) return true;
+            }
         }
         carding_ = false;
+        guestsLooked_ = false;
         return Leave(popup);
     }
 
@@ -708,7 +720,24 @@ private:
                 std::printf("\n");
             }
         }
-        std::printf("total %.1f min\n", total);
+        std::printf("total %.1f min (%.2f h)\n", total, total / 60);
+        // The special guests: copies got over the run (spent on levels and spare) against the
+        // copies its top level takes.
+        auto& tables = game::TableManager::Instance();
+        const auto& cards = Record().CardData();
+        std::printf("guest  level  copies got  copies for the top level\n");
+        for (const auto& card : tables._dataCard.GetInfos().Rows()) {
+            if (!card.IsSpecial()) continue;
+            const int level = cards.GetLevel(card.idx), top = tables._dataCardUpgrade.GetGradeMaxLevel(card.grade);
+            int got = cards.GetCount(card.idx), need = 0;
+            for (int l = 0; l < top; ++l) {
+                const auto* row = tables._dataCardUpgrade.GetInfo(card.grade, l);
+                const int n = row ? row->card_cnt : 0;
+                need += n;
+                if (l < level) got += n;
+            }
+            std::printf("%5d  %5d  %10d  %d\n", card.idx, level, got, need);
+        }
     }
 
     Options opt_;
@@ -720,8 +749,8 @@ private:
     std::map<const void*, int> claimTries_;
     std::map<std::pair<const void*, std::string>, int> pressed_;
     static constexpr double kVisitEvery = 240;
-    double lastBoost_ = -1e9, lastTreat_ = -1e9, lastShop_ = -1e9, lastCards_ = -1e9;
-    bool shopping_ = false, carding_ = false, shortOfCookies_ = false;
+    double lastBoost_ = -1e9, lastTreat_ = -1e9, lastBalloon_ = -1e9, lastShop_ = -1e9, lastCards_ = -1e9;
+    bool shopping_ = false, carding_ = false, shortOfCookies_ = false, guestsLooked_ = false;
     double freeCookiesAt_ = 0;
     int visitTries_ = 0;
     std::map<int, double> cardRest_;
