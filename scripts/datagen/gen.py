@@ -341,7 +341,7 @@ STAGE_QUESTS = {
         (2, 99, 30, R(TIME_WARP, 0, 3600)), (14, -1, 100000000, R(GOODS, GEM_FREE, 40))],
     5: [(31, -1, 1, R(GOODS, COOKIE, 150)), (32, -1, 1, R(GOODS, GEM_FREE, 15)), (10, 99, 150, R(BOX, 3001, 1)),
         (2, 3, 40, R(GOODS, COOKIE, 300)), (7, -1, 3, R(GOODS, TICKET, 5)), (24, -1, 300, R(CARD_RANDOM, ALL_NORMAL, 3)),
-        (1, -1, 150, R(TIME_WARP, 0, 3600)), (12, -1, 300000000, R(GOODS, GEM_FREE, 50))],
+        (1, -1, 150, R(TIME_WARP, 0, 3600)), (12, -1, 600000000, R(GOODS, GEM_FREE, 50))],
     6: [(34, 4, 1, R(GOODS, GOLD, 5000000)), (20, -1, 10, R(TIME_WARP, 0, 3600)), (34, 5, 1, R(GOODS, COOKIE, 400)),
         (15, 2, 50000000, R(GOODS, GEM_FREE, 30)), (2, 5, 30, R(BOX, 3002, 1)), (6, 1, 0, R(GOODS, GOLD, 0)),
         (25, -1, 5, R(GOODS, TICKET, 5)), (4, 4, 3, R(CARD_RANDOM, STAGE_NOW_NORMAL, 3)),
