@@ -127,6 +127,7 @@ public:
         while (now_ < limit) {
             Step();
             if (Record().stage > opt_.stages || finished_) break;
+            if (Log().stage >= opt_.stages && Log().end >= 0 && !Log().levels.empty()) break;  // the last one cleared
         }
         Finish();
         Report();
@@ -188,7 +189,7 @@ private:
     void Step() {
         const int stage = Record().stage;
         if (stage != Log().stage) {
-            Log().end = now_;
+            if (Log().end < 0) Log().end = now_;
             Begin();
         }
         SampleGold();
@@ -441,6 +442,7 @@ private:
         if (Shown(qm->btnNextStage.get())) {
             if (Log().levels.empty()) {
                 Log().levels = Levels();
+                Log().end = now_;  // the stage is played out once it can be left
                 // An hour away at the clear: the offline pay against an hour played (the stage's
                 // gold goes with the next stage, so the pacing stays as played).
                 if (opt_.away > 0 && Log().stage >= 2) {
