@@ -35,7 +35,15 @@
 #include "game/data/UserData.h"
 #include "game/data/UserStageData.h"
 #include "game/data/Stage_QuestInfo.h"
+#include "game/data/ShopInfo.h"
+#include "game/data/Table_Card_Upgrade.h"
+#include "game/data/TableManager.h"
+#include "game/data/UserCardData.h"
+#include "game/meta/Card_Item.h"
+#include "game/meta/Popup_Card.h"
 #include "game/meta/QuestItem.h"
+#include "game/meta/ShopItem_List.h"
+#include "game/meta/ShopItem_List_Box.h"
 #include "game/ui/GamePopup.h"
 #include "game/ui/PopupBase.h"
 #include "game/ui/Popup_Tutorial.h"
@@ -73,9 +81,10 @@ struct Options {
 struct StageLog {
     int stage = 0;
     double start = 0, end = -1;
-    long taps = 0, fieldTaps = 0;
+    long taps = 0, fieldTaps = 0, boxes = 0;
     double goldStart = 0;
-    double autoGold = 0, tapGold = 0;  // counter collections, split by who collected
+    double autoGold = 0, tapGold = 0;  // the line's income, split by the share of floors automated
+    double hourPlayed = 0, awayPay = -1;  // at the clear: an hour's income played, and an hour away
     std::vector<std::pair<double, double>> goldCurve;  // (minutes into the stage, gold)
     std::vector<int> levels;  // start, floors..., end at the clear
     std::map<int, double> capAt;  // floor order -> stage minute it reached the cap
@@ -119,15 +128,10 @@ public:
         host_->Advance(6);  // splash and loading
         Begin();
         const double limit = opt_.hours * 3600;
-        double lastAway = 0;
         while (now_ < limit) {
             Step();
             if (Record().stage > opt_.stages || finished_) break;
-            // An hour away once the line runs by itself: what the offline pay gives back.
-            if (opt_.away > 0 && Record().stage >= 3 && now_ - lastAway > 3 * 3600 && AllAuto()) {
-                lastAway = now_;
-                MeasureAway();
-            }
+            if (Log().stage >= opt_.stages && Log().end >= 0 && !Log().levels.empty()) break;  // the last one cleared
         }
         Finish();
         Report();
@@ -157,7 +161,7 @@ private:
     bool TapButton(engine::Button* b) { return Shown(b) && TapObject(b->gameObject()); }
     // A field figure: scrolled into view first, as a player drags the field.
     bool TapField(GameObject* g) {
-        if (!Shown(g) || !Scene()) return false;
+        if (!Shown(g) || !Scene() || Covered()) return false;
         Scene()->MoveCamera(g->transform()->position().y, false, nullptr);
         auto* col = g->GetComponent<engine::BoxCollider2D>();
         if (!host_->TapWorld(col ? col->WorldCenter() : g->transform()->position())) return false;
@@ -167,7 +171,15 @@ private:
         return true;
     }
 
+    // A pop-up that opened after this look began (a card's show flies the camera): the field
+    // waits, since moving the camera under it would cut its flight short.
+    bool Covered() const {
+        auto* gp = game::GamePopup::Instance();
+        return gp && gp->IsPopup();
+    }
+
     StageLog& Log() { return logs_.back(); }
+    const StageLog& Log() const { return logs_.back(); }
     double Gold() const { return Record().gold.ToDouble(); }
 
     void Begin() {
@@ -181,29 +193,37 @@ private:
     void Step() {
         const int stage = Record().stage;
         if (stage != Log().stage) {
-            Log().end = now_;
+            if (Log().end < 0) Log().end = now_;
             Begin();
         }
         SampleGold();
-        // Gold that came while the game ran on by itself: the automated counter's collections.
-        if (const double g = Gold(); g > lastGold_) Log().autoGold += g - lastGold_;
-        auto rest = [this](double seconds) {
+        // The gold the line brought in during the last rest, split by the share of its floors
+        // that run by themselves; what came with a pop-up (rewards, offers) is no income.
+        if (const double g = Gold() - lastGold_; g > 0 && !restedOnPopup_) {
+            const double share = AutoShare();
+            Log().autoGold += g * share;
+            Log().tapGold += g * (1 - share);
+            earned_.push_back({now_, g});
+        }
+        auto rest = [this](double seconds, bool popup) {
             lastGold_ = Gold();
+            restedOnPopup_ = popup;
             Advance(seconds);
         };
         if (HandleTutorial()) {
-            rest(0.1);
+            rest(0.1, true);
             return;
         }
         if (HandlePopup()) {  // its closing show runs before the next look
-            rest(0.6);
+            rest(0.6, true);
             return;
         }
         bool acted = TapLine();
         acted |= ClaimQuests();
         acted |= Spend();
+        acted = acted || Visit();
         const bool idle = AllAuto();
-        rest(acted ? 0.1 : idle ? 2.0 : 0.25);
+        rest(acted ? 0.1 : idle ? 2.0 : 0.25, false);
     }
 
     // ---- the tutorial: tap its focus window, else the overlay ----
@@ -265,6 +285,13 @@ private:
             return true;
         }
         auto buttons = top->gameObject()->GetComponentsInChildren<engine::Button>();
+        const std::string& topName = top->gameObject()->name();
+        if (topName == "Popup_Shop") return Shop(top->gameObject());
+        if (topName == "Popup_CardList") return Cards(top->gameObject());
+        if (topName == "Popup_Shortage") shortOfCookies_ = true;
+        if (topName == "Popup_BoxPurchaseCheck" || topName == "Popup_PurchaseCheck")
+            for (auto* b : buttons)
+                if (b->gameObject()->name() == "Btn_Buy" && ++pressed_[{top, "Btn_Buy"}] <= 2 && TapButton(b)) return true;
         // The automation pop-up of a floor whose cards fall short: each card in turn, to upgrade it.
         if (top->gameObject()->name() == "Popup_LayerAuto") {
             engine::Button* automate = nullptr;
@@ -280,7 +307,7 @@ private:
             cardTry_ = 0;
         }
         static const std::vector<std::string> kGoOn = {"Clear", "Get", "OK", "Ok", "Complete", "Upgrade", "Next",
-                                                       "Open", "Auto", "Claim", "Confirm", "Yes", "Start"};
+                                                       "Open", "Auto", "Claim", "Confirm", "Yes", "Start", "Ads"};
         static const std::vector<std::string> kLeave = {"Close", "Exit", "Cancel"};
         // Pass 0 goes on without a video, pass 1 with one (the booster, the balloon), pass 2 leaves.
         for (int withAds = 0; withAds < 3; ++withAds)
@@ -291,8 +318,8 @@ private:
                 if (n.find(want) == std::string::npos) continue;
                 const bool ad = n.find("AD") != std::string::npos || n.find("Ad") != std::string::npos;
                 if (withAds < 2 && ad != (withAds == 1)) continue;
-                // A button that did not close its pop-up twice is not the way on.
-                if (++pressed_[{top, n}] > 4) continue;
+                // A button that left its pop-up showing the same a few times is not the way on.
+                if (++pressed_[{top, n + "|" + ShownTexts(top->gameObject())}] > 4) continue;
                 if (opt_.verbose) std::fprintf(stderr, "[%7.1f] popup %s: %s\n", now_, top->gameObject()->name().c_str(), n.c_str());
                 TapButton(b);
                 // A video takes the screen until it has played and paid.
@@ -328,20 +355,44 @@ private:
             for (int i = 0; i < f->GetOpenSlotCount() && i < static_cast<int>(f->isSlotReady.size()); ++i)
                 if (f->isSlotReady[i] && f->figure_Unit[i]) acted |= TapField(f->figure_Unit[i]->gameObject());
         }
-        if (auto* e = rails->GetLayerEnd(); e && e->IsAlarmShown() && !rec.GetLayerAutoManager(e->GetLayerOrder())) {
-            const double before = Gold();
+        if (auto* e = rails->GetLayerEnd(); e && e->IsAlarmShown() && !rec.GetLayerAutoManager(e->GetLayerOrder()))
             acted |= TapField(e->figure_Unit->gameObject());
-            Advance(0.05);
-            Log().tapGold += std::max(0.0, Gold() - before);
-            lastCollected_ = Gold();
-        }
         return acted;
+    }
+
+    static std::string ShownTexts(GameObject* root) {
+        std::string out;
+        for (auto* t : root->GetComponentsInChildren<engine::Text>())
+            if (Shown(t->gameObject())) out += t->text + "|";
+        return out;
     }
 
     std::vector<int> Levels() const {
         std::vector<int> out;
         for (auto* b : LevelButtons()) out.push_back(Record().GetLayerLevel(b->GetLayerOrder(), false));
         return out;
+    }
+
+    // The share of the open floors (dish washing and counter included) that run by themselves.
+    double AutoShare() const {
+        auto* rails = Rails();
+        if (!rails) return 0;
+        auto& rec = Record();
+        int open = 2, automated = (rec.GetLayerAutoManager(0) ? 1 : 0);
+        if (auto* e = rails->GetLayerEnd(); e && rec.GetLayerAutoManager(e->GetLayerOrder())) ++automated;
+        for (auto* f : rails->GetRailObjectList())
+            if (f->IsOpenRail()) {
+                ++open;
+                if (rec.GetLayerAutoManager(f->GetLayerOrder())) ++automated;
+            }
+        return static_cast<double>(automated) / open;
+    }
+
+    // The line's income over the last ten minutes played, as gold an hour.
+    double HourPlayed() const {
+        double sum = 0, from = std::max(Log().start, now_ - 600);
+        for (auto it = earned_.rbegin(); it != earned_.rend() && it->first >= from; ++it) sum += it->second;
+        return now_ > from ? sum * 3600 / (now_ - from) : 0;
     }
 
     bool AllAuto() const {
@@ -372,7 +423,12 @@ private:
                                      tm.IsPalyingTutorial(-1));
                     }
                 }
-                TapObject(q->gameObject());
+                // From stage 5 the VIP banner lies over most of the first row: a tap that opened
+                // it goes a little higher or lower the next time.
+                auto at = host_->ScreenPointOf(q->gameObject());
+                if (!at) return false;
+                static const float kNudge[] = {0, -30, 30};
+                TapScreen({at->x, at->y + kNudge[claimTries_[q]++ % 3]});
                 return true;
             }
         }
@@ -387,17 +443,120 @@ private:
                 if (ui && ui->bottomUI && TapButton(ui->bottomUI->btnMenu[0].get())) return true;
             }
         }
-        for (auto* root : engine::SceneManager::AllRoots()) {
-            for (auto* c : root->GetComponentsInChildren<game::AdPombleCookie>())
-                if (TapButton(c->btnCookie.get())) return true;
-            for (auto* b : root->GetComponentsInChildren<game::Ads_Balloon>())
-                if (Shown(b->objBody.get()) && TapField(b->objBody.get())) return true;
-        }
         if (Shown(qm->btnNextStage.get())) {
-            if (Log().levels.empty()) Log().levels = Levels();
+            if (Log().levels.empty()) {
+                Log().levels = Levels();
+                Log().end = now_;  // the stage is played out once it can be left
+                // An hour away at the clear: the offline pay against an hour played (the stage's
+                // gold goes with the next stage, so the pacing stays as played).
+                if (opt_.away > 0 && Log().stage >= 2) {
+                    Log().hourPlayed = HourPlayed();
+                    MeasureAway();
+                    return true;
+                }
+            }
             if (TapButton(qm->btnNextStage.get())) return true;
         }
+        // The mascot's treat now and then; the balloon while it flies (a tap may miss it).
+        for (auto* root : engine::SceneManager::AllRoots()) {
+            if (now_ - lastTreat_ >= 20)
+                for (auto* c : root->GetComponentsInChildren<game::AdPombleCookie>())
+                    if (TapButton(c->btnCookie.get())) return (lastTreat_ = now_, true);
+            if (now_ - lastBalloon_ >= 2)
+                for (auto* b : root->GetComponentsInChildren<game::Ads_Balloon>())
+                    if (Shown(b->objBody.get()) && TapField(b->objBody.get())) return (lastBalloon_ = now_, true);
+        }
         return false;
+    }
+
+    // ---- the shop and the card list, looked in now and then ----
+    bool Visit() {
+        auto* ui = game::GameUI::Instance();
+        if (!ui || !ui->bottomUI || Covered()) return false;
+        using Menu = game::BottomUI::E_BOTTOM_MENU;
+        auto open = [&](Menu m, double& last, bool& flag) {
+            auto* b = ui->bottomUI->btnMenu[static_cast<int>(m)].get();
+            if (now_ - last < kVisitEvery || ui->bottomUI->IsMenuLocked(m) || !Shown(b)) return false;
+            last = now_;
+            flag = true;
+            visitTries_ = 0;
+            return TapButton(b);
+        };
+        return open(Menu::STORE, lastShop_, shopping_) || open(Menu::CARD, lastCards_, carding_);
+    }
+
+    // Free and gem boxes the purse allows, a few a visit; then out.
+    bool Shop(GameObject* popup) {
+        if (shopping_ && visitTries_ < 6) {
+            const double gems = game::UserData::Instance().getGoods(game::E_GOODS::GEM).ToDouble();
+            for (auto* row : popup->GetComponentsInChildren<game::ShopItem_List_Box>()) {
+                const auto* info = row->shopInfo;
+                if (!info || !Shown(row->btnBuy.get()) || Shown(row->objDim.get())) continue;
+                // Gems go to the card boxes once the cookies the cards want are bought.
+                const bool free = info->GetPriceType() == game::E_PRICE_TYPE::ADS;
+                if (!free && (info->GetPriceType() != game::E_PRICE_TYPE::GEM || gems < info->GetPriceValue() ||
+                              (shortOfCookies_ && gems < info->GetPriceValue() + 50)))
+                    continue;
+                if (opt_.verbose) std::fprintf(stderr, "[%7.1f] shop: box %d\n", now_, info->GetIdx());
+                ++visitTries_;
+                ++Log().boxes;
+                if (TapButton(row->btnBuy.get())) {
+                    for (int i = 0; i < 100 && game::AdPluginStandIn::Playing(); ++i) Advance(0.25);
+                    return true;
+                }
+            }
+            // Cookies: the free ones for a video, and a gem pack when an upgrade fell short.
+            for (auto* row : popup->GetComponentsInChildren<game::ShopItem_List>()) {
+                const auto* info = row->GetInfo();
+                if (!info || !Shown(row->btnBuy.get()) || info->GetShopType() != game::E_SHOP_TYPE::COOKIE) continue;
+                const bool free = info->GetPriceType() == game::E_PRICE_TYPE::ADS;
+                if (!free && (!shortOfCookies_ || info->GetPriceType() != game::E_PRICE_TYPE::GEM ||
+                              gems < info->GetPriceValue()))
+                    continue;
+                if (free && now_ < freeCookiesAt_) continue;
+                if (free) freeCookiesAt_ = now_ + 600;
+                else shortOfCookies_ = false;
+                if (opt_.verbose) std::fprintf(stderr, "[%7.1f] shop: cookies %d\n", now_, info->GetIdx());
+                ++visitTries_;
+                if (TapButton(row->btnBuy.get())) {
+                    for (int i = 0; i < 100 && game::AdPluginStandIn::Playing(); ++i) Advance(0.25);
+                    return true;
+                }
+            }
+        }
+        shopping_ = false;
+        return Leave(popup);
+    }
+
+    // Every card with the copies for its next level, while the cookies last.
+    bool Cards(GameObject* popup) {
+        if (carding_ && visitTries_ < 12) {
+            for (auto* card : popup->GetComponentsInChildren<game::Card_Item>()) {
+                if (!Shown(card->gameObject()) || !card->IsUpgradeCheck()) continue;
+                if (cardRest_[card->GetIdx()] > now_) continue;
+                cardRest_[card->GetIdx()] = now_ + kVisitEvery;  // short of cookies: next visit
+                ++visitTries_;
+                if (opt_.verbose) std::fprintf(stderr, "[%7.1f] cards: upgrade %d\n", now_, card->GetIdx());
+                if (TapObject(card->gameObject())) return true;
+            }
+            // Then the special guests' tab, once a visit.
+            auto* list = popup->GetComponent<game::Popup_Card>();
+            if (list && !guestsLooked_ && Shown(list->objTap_Special.get())) {
+                guestsLooked_ = true;
+                if (TapObject(list->objTap_Special.get())) return true;
+            }
+        }
+        carding_ = false;
+        guestsLooked_ = false;
+        return Leave(popup);
+    }
+
+    bool Leave(GameObject* popup) {
+        for (auto* b : popup->GetComponentsInChildren<engine::Button>())
+            if (b->gameObject()->name() == "Btn_Close" && TapButton(b)) return true;
+        host_->Back();
+        now_ += 2.0 / 60;
+        return true;
     }
 
     // ---- spending: automation first, then the best payback ----
@@ -462,9 +621,11 @@ private:
                 const double price = f->GetSlotOpenPrice().ToDouble();
                 if (price <= 0) continue;
                 offers.push_back({price, price / std::max(1.0, ParseShort(TextOf(f->GetLayerLevelUpButton() ? f->GetLayerLevelUpButton()->lbGold.get() : nullptr))) * 0.5,
-                                  [this, btn] {
+                                  [this, btn, f] {
+                                      if (Covered()) return false;
+                                      if (Scene()) Scene()->MoveCamera_TargetLayer(f->GetLayerOrder(), false, nullptr);
                                       if (!TapObject(btn->GetChild(0))) return false;
-                                      Advance(0.1);
+                                      Advance(0.4);  // the price bubble grows in
                                       auto* bubble = game::LayerSlotOpenPriceInfo::Get();
                                       return bubble && TapButton(bubble->button.get());
                                   },
@@ -489,6 +650,7 @@ private:
 
     // A floor's own button, with the field scrolled to that floor so nothing covers it.
     bool TapFloorButton(game::LayerLevelUpButton* owner, engine::Button* b) {
+        if (Covered()) return false;
         if (Scene()) Scene()->MoveCamera_TargetLayer(owner->GetLayerOrder(), false, nullptr);
         return TapButton(b);
     }
@@ -524,11 +686,20 @@ private:
     void MeasureAway() {
         const double before = Gold();
         LeaveAndReturn(opt_.away);
-        awayPay_.push_back({Record().stage, Gold() - before});
+        Log().awayPay = Gold() - before;
+        lastGold_ = Gold();
     }
 
     void Finish() {
         if (Log().end < 0) Log().end = now_;
+        if (auto* qm = game::QuestManager::Current(); qm && opt_.verbose) {
+            std::fprintf(stderr, "[%7.1f] at the end: next stage %d, quests:", now_, Shown(qm->btnNextStage.get()));
+            for (auto& ref : qm->questItems)
+                if (ref && Shown(ref->gameObject())) std::fprintf(stderr, " [%s]", ShownTexts(ref->gameObject()).c_str());
+            auto* gp = game::GamePopup::Instance();
+            std::fprintf(stderr, " popup %d open %zu tutorial %d\n", gp && gp->IsPopup(), gp ? gp->OpenPopups().size() : 0,
+                         Shown(host_->Find(game::Popup_Tutorial::kName)));
+        }
         finished_ = true;
     }
 
@@ -543,6 +714,8 @@ private:
                         inc > 0 ? 100 * l.autoGold / inc : 0);
             for (int v : l.levels) std::printf("%d ", v);
             std::printf(" | held by: %s", l.heldBy.c_str());
+            if (l.awayPay >= 0 && l.hourPlayed > 0)
+                std::printf(" | hour away %.2g = %.0f%% of an hour played", l.awayPay, 100 * l.awayPay / l.hourPlayed);
             std::printf("\n");
             if (opt_.verbose) {
                 for (auto& [m, q] : l.claims) std::printf("        %6.1f %s\n", m, q.c_str());
@@ -553,17 +726,40 @@ private:
                 std::printf("\n");
             }
         }
-        std::printf("total %.1f min\n", total);
-        for (auto& [stage, pay] : awayPay_) std::printf("an hour away at stage %d paid %.3g\n", stage, pay);
+        std::printf("total %.1f min (%.2f h)\n", total, total / 60);
+        // The special guests: copies got over the run (spent on levels and spare) against the
+        // copies its top level takes.
+        auto& tables = game::TableManager::Instance();
+        const auto& cards = Record().CardData();
+        std::printf("guest  level  copies got  copies for the top level\n");
+        for (const auto& card : tables._dataCard.GetInfos().Rows()) {
+            if (!card.IsSpecial()) continue;
+            const int level = cards.GetLevel(card.idx), top = tables._dataCardUpgrade.GetGradeMaxLevel(card.grade);
+            int got = cards.GetCount(card.idx), need = 0;
+            for (int l = 0; l < top; ++l) {
+                const auto* row = tables._dataCardUpgrade.GetInfo(card.grade, l);
+                const int n = row ? row->card_cnt : 0;
+                need += n;
+                if (l < level) got += n;
+            }
+            std::printf("%5d  %5d  %10d  %d\n", card.idx, level, got, need);
+        }
     }
 
     Options opt_;
     std::optional<engine::testing::Host> host_;
     std::vector<StageLog> logs_;
-    std::vector<std::pair<int, double>> awayPay_;
+    std::vector<std::pair<double, double>> earned_;  // (time, gold the line brought in)
+    bool restedOnPopup_ = false;
     std::set<const void*> claimed_;
+    std::map<const void*, int> claimTries_;
     std::map<std::pair<const void*, std::string>, int> pressed_;
-    double lastBoost_ = -1e9;
+    static constexpr double kVisitEvery = 240;
+    double lastBoost_ = -1e9, lastTreat_ = -1e9, lastBalloon_ = -1e9, lastShop_ = -1e9, lastCards_ = -1e9;
+    bool shopping_ = false, carding_ = false, shortOfCookies_ = false, guestsLooked_ = false;
+    double freeCookiesAt_ = 0;
+    int visitTries_ = 0;
+    std::map<int, double> cardRest_;
     long tutorialWaits_ = 0, popupWaits_ = 0;
     size_t cardTry_ = 0;
     double actionSince_ = -1;

@@ -200,6 +200,9 @@ void Popup_CardUpAni::Update() {
     if (timer_ < kWatchInterval) return;
     timer_ = 0;
     engine::TrackEntry* entry = trackEntry;
+    // The floor may have put its own animation on the track (its staff set to work): the show
+    // is over then, not waiting for an entry that no longer plays.
+    if (entry && (!figure || figure->state()->GetCurrent(1) != entry)) entry = nullptr;
     if (entry && entry->trackTime < entry->animationEnd) {
         if (entry->AnimationTime() > kEffectFrom) PlaceEffect();
         return;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -265,22 +266,36 @@ void FieldCameraControll::MoveCamera(float targetY, bool ani, std::function<void
     auto* cam = mainCamera.get();
     if (auto* box = touchBox.get()) engine::Tweens::Kill(box->gameObject());
     if (cam) engine::Tweens::Kill(cam->gameObject());
+    // Runs once this move is set up (a callback that moves the camera again wins over it), and
+    // before this move's own callback.
+    struct Cut {
+        std::function<void()> fn;
+        void Run() {
+            if (auto f = std::exchange(fn, nullptr)) f();
+        }
+        ~Cut() { Run(); }
+    } cut{std::exchange(pendingArrive_, nullptr)};
     targetY = std::min(targetY, maxY);
     targetY = std::max(targetY, minY);
     if (!cam || cam->transform()->position().y == targetY) {
+        cut.Run();
         if (cb) cb();
         return;
     }
     if (!ani) {
         SetCameraY(targetY);
         if (GameUI* ui = GameUI::Instance()) ui->CheckArrowFocus();
+        cut.Run();
         if (cb) cb();
         return;
     }
     if (auto* box = touchBox.get()) engine::Tweens::MoveY(box, targetY, 0.4f).SetEase(engine::Ease::OutQuad);
-    engine::Tweens::MoveY(cam->transform(), targetY, 0.4f).SetEase(engine::Ease::OutQuad).OnComplete([cb] {
+    pendingArrive_ = std::move(cb);
+    engine::Ref<FieldCameraControll> self(this);
+    engine::Tweens::MoveY(cam->transform(), targetY, 0.4f).SetEase(engine::Ease::OutQuad).OnComplete([self] {
         if (GameUI* ui = GameUI::Instance()) ui->CheckArrowFocus();
-        if (cb) cb();
+        if (!self) return;
+        if (auto arrive = std::exchange(self->pendingArrive_, nullptr)) arrive();
     });
 }
 

@@ -65,6 +65,9 @@ private:
     void TapPicking();
     void ShowTouchEffect(engine::Camera* cam);
     FitKey fitted_;
+    // The callback of the animated move in flight: a move that cuts it short still runs it, so a
+    // show waiting for its camera to arrive goes on.
+    std::function<void()> pendingArrive_;
     bool hasBuilding_ = false;
     float buildingBottom_ = 0, buildingTop_ = 0;
 };

@@ -51,6 +51,9 @@ void LayerSlotOpenPriceInfo::ShowSlotPrice(const engine::BigInteger& newPrice, e
     engine::Vec3 local = t->localPosition();
     t->SetLocalPosition({local.x, local.y + 45, 0});
     gameObject()->SetActive(true);
+    // Over every floor's open button: those are built after the bubble, and one would take the
+    // tap meant for the confirm.
+    gameObject()->SetAsLastSibling();
     t->SetLocalScale({0, 0, 0});
     engine::Tweens::Kill(gameObject());
     engine::Tweens::Scale(t, engine::Vec3{1, 1, 1}, 0.3f).SetEase(engine::Ease::OutBack);

@@ -318,6 +318,38 @@ TEST_F(ShippedData, EveryCardHasASourceAndEveryStageCanBeCleared) {
     }
 }
 
+// Each stage's gold goals ask for its own line: the previous stage's goals, earned over again,
+// fall well short of them; and no level goal asks for more than a floor's cap, the last quarter
+// of the table left for the floors to grow into.
+TEST_F(ShippedData, EveryStagesGoalsNeedItsOwnEconomyAndStayBelowTheLevelCap) {
+    auto& t = Tables();
+    const int cap = std::min({t._dataLayerStartValue.GetMaxLevel(), t._dataLayerValue.GetMaxLevel(),
+                              t._dataLayerEndValue.GetMaxLevel()});
+    auto goldGoal = [](const game::Stage_QuestInfo& q) {
+        using Q = game::E_QUEST_TYPE;
+        switch (q.GetQuestType()) {
+            case Q::GOLD_GET: case Q::GOLD_GET_ACC: case Q::GOLD_USE: case Q::GOLD_USE_ACC:
+                return true;
+            default:
+                return false;
+        }
+    };
+    BigInteger previous;
+    for (const auto& stage : t._dataStage.infos.Rows()) {
+        SCOPED_TRACE("stage " + std::to_string(stage.idx));
+        BigInteger top;
+        for (const auto& q : t._dataStageQuest.GetStageQuestList(stage.idx)) {
+            if (goldGoal(q) && q.GetValue() > top) top = q.GetValue();
+            if (q.questIdx == 2) EXPECT_LE(q.GetValue(), BigInteger(cap * 3 / 4)) << "a level goal near the cap";
+            if (q.questIdx == 4)
+                EXPECT_LE(q.GetValue() * BigInteger(10), BigInteger(cap * 3 / 4)) << "level jumps near the cap";
+        }
+        EXPECT_GT(top.Sign(), 0) << "a stage without a gold goal";
+        EXPECT_GE(top, previous * BigInteger(5));
+        previous = top;
+    }
+}
+
 TEST_F(ShippedData, ShopOffersTutorialsAndNotifications) {
     auto& t = Tables();
     using game::E_SHOP_TYPE;

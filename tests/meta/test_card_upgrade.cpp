@@ -486,6 +486,24 @@ TEST_F(CardShows, ALevelUpLiftsTheCardsWorkerAndTheFloorButtonShowsTheOldAndNewF
     EXPECT_EQ(floor->figure_Unit[0]->gameObject()->parent(), home);
 }
 
+// The floor puts its own animation on the worker's track while the show plays (its staff set to
+// work by an automation): the show goes on to the floor button and closes.
+TEST_F(CardShows, ALevelUpWhoseWorkerTrackIsTakenOverStillEnds) {
+    game::RailObject* floor = game->rails()->FindRailLayerIdx(1);
+    ASSERT_NE(floor, nullptr);
+    engine::SkeletonAnimation* worker = floor->figure_Unit[0].get();
+    Popups().ShowPopup_CardUpAni(kCard, 1, 2);
+    Advance(0.05);
+    game::Popup_CardUpAni* show = LevelUpShow();
+    ASSERT_NE(show, nullptr);
+    ASSERT_GE(game->FramesUntil([&] { return worker->state()->GetCurrent(1) &&
+                                             worker->state()->GetCurrent(1)->animationName == "card_show"; }, 600), 0);
+    worker->state()->SetAnimation(1, "worker_idle", true);
+    ASSERT_GE(game->FramesUntil([&] { return LevelUpShow() == nullptr; }, 1200), 0);
+    EXPECT_TRUE(LayersShown());
+    EXPECT_EQ(floor->ui_btnLevelUp->lbEff_CardValueAf->text, "x2");
+}
+
 TEST_F(CardShows, EntriesThatCannotBeShownAreSkippedAndAWaitingNextStageDropsTheShow) {
     // A card missing from the table, and a floor not built yet.
     Popups().ShowPopup_CardUpAni(424242, 1, 2);

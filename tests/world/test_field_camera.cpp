@@ -139,6 +139,25 @@ TEST_F(FieldCamera, MoveCameraClampsTweensAndRunsItsCallbackAtOnceWhenAlreadyThe
     EXPECT_EQ(called, 3);
 }
 
+// Two shows that fly the camera at once (a card's level-up and a floor's automation): the later
+// move cuts the earlier one short, and the earlier show still goes on.
+TEST_F(FieldCamera, AMoveCutShortByAnotherStillRunsItsCallback) {
+    Game g;
+    g.OpenFloors(3);
+    FieldCameraControll* c = Control(g);
+    c->MoveCamera(0, false, nullptr);
+    std::vector<int> arrived;
+    c->MoveCamera(-100, true, [&] { arrived.push_back(1); });
+    g.Advance(0.1);
+    c->MoveCamera(-1, true, [&] { arrived.push_back(2); });
+    EXPECT_EQ(arrived, std::vector<int>{1});
+    c->MoveCamera(-1.5f, false, [&] { arrived.push_back(3); });
+    EXPECT_EQ(arrived, (std::vector<int>{1, 2, 3}));
+    g.Advance(0.5);
+    EXPECT_EQ(arrived.size(), 3u);
+    EXPECT_FLOAT_EQ(CamY(g), -1.5f);
+}
+
 // A staff place on the field, in front of everything, and the card upgrade pop-up recorded.
 class StaffPlaceTap : public FieldCamera {
 protected:

@@ -188,6 +188,27 @@ TEST_F(FloorSlots, ASlotBoughtIsSavedWithItsPaymentBeforeTheAnimationShowsIt) {
     EXPECT_TRUE(floor->GetSlotOpenBtn(false)->activeSelf()) << "the third slot is for sale";
 }
 
+// Every floor's open button is built after the bubble: the bubble shows over all of them, so
+// its confirm takes the tap on whichever floor it opened.
+TEST_F(FloorSlots, TheBubblesConfirmTakesTheTapOnEveryFloor) {
+    Game g;
+    g.OpenFloors(3);
+    g.record().SetGold(1000000);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE("floor " + std::to_string(n));
+        g.scene()->MoveCamera_TargetLayer(n, false, nullptr);
+        engine::GameObject* button = g.floor(n)->GetSlotOpenBtn(false);
+        ASSERT_TRUE(button && button->activeSelf());
+        ASSERT_TRUE(g.Tap(button->GetChild(0)->Path()));
+        g.Advance(0.4);
+        auto* bubble = game::LayerSlotOpenPriceInfo::Get();
+        ASSERT_TRUE(bubble && bubble->IsShown());
+        EXPECT_TRUE(g.Tap(bubble->button->gameObject()->Path()));
+        EXPECT_FALSE(bubble->IsShown());
+        ASSERT_GE(g.FramesUntil([&] { return !g.floor(n)->IsSlotOpening(); }), 0);
+    }
+}
+
 TEST_F(FloorSlots, ARebuildDuringTheSlotAnimationKeepsTheSlot) {
     Game g;
     g.OpenFloors(1);
