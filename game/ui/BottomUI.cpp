@@ -20,6 +20,7 @@
 #include "game/ui/HUDTopUI.h"
 #include "game/ui/IUiScene.h"
 #include "game/ui/LocalizationComponent.h"
+#include "game/world/PackageManager.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,14 @@ engine::Sprite UiSprite(const std::string& name) {
 engine::GameObject* MovingPart(engine::Button* btn) {
     return btn && btn->gameObject()->childCount() > 0 ? btn->gameObject()->GetChild(0) : nullptr;
 }
+
+// The max-level toggle and the offer slots stand above the bar, over the field: over a menu's
+// screen they would cover its content.
+void ShowOverHome(engine::GameObject* bar, engine::GameObject* maxUp, bool home) {
+    if (maxUp) maxUp->SetActive(home);
+    if (auto* packs = bar->Find(PackageManager::kButtonsName)) packs->SetActive(home);
+}
+
 }  // namespace
 
 void BottomUI::Awake() {
@@ -80,7 +89,7 @@ void BottomUI::Init(bool terrace) {
     SetMenuButtonState(MenuButton(E_BOTTOM_MENU::HOME), true, false);
     // A stage build lands on HOME with the bars back in their own places, whatever was open.
     selectMenu = E_BOTTOM_MENU::HOME;
-    if (auto* o = objMaxUp.get()) o->SetActive(true);
+    ShowOverHome(gameObject(), objMaxUp.get(), true);
     ChangeOrder(E_ORDER_UI::ORDER_NORMAL);
     if (!isTerrace)
         if (GameUI* ui = GameUI::Instance(); ui && ui->hudTopUI)
@@ -190,7 +199,7 @@ void BottomUI::ChangeMenu(E_BOTTOM_MENU menu) {
     if (selectMenu != E_BOTTOM_MENU::NONE) SetMenuButtonState(MenuButton(selectMenu), false, true);
     SetMenuButtonState(MenuButton(menu), true, true);
     selectMenu = menu;
-    if (auto* o = objMaxUp.get()) o->SetActive(menu == E_BOTTOM_MENU::HOME);
+    ShowOverHome(gameObject(), objMaxUp.get(), menu == E_BOTTOM_MENU::HOME);
     const E_ORDER_UI order =
         menu == E_BOTTOM_MENU::HOME ? E_ORDER_UI::ORDER_NORMAL : E_ORDER_UI::ORDER_MIDDLE;
     ChangeOrder(order);

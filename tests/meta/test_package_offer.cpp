@@ -96,6 +96,18 @@ TEST_F(PackageOfferTest, TheStageThreeOfferOpensFromTheFieldAndAVideoClaimsItOnc
     EXPECT_FALSE(g->host().Active("Btn_Pack_1")) << "a bought offer leaves the field";
 }
 
+TEST_F(PackageOfferTest, TheOfferSlotLeavesTheScreenWhileAMenuIsOpenAndComesBackOnHome) {
+    ASSERT_TRUE(g->host().Active("Btn_Pack_1"));
+    for (const char* menu : {"Btn_Store", "Btn_Card"}) {
+        ASSERT_TRUE(g->Tap(std::string("GameUI/Parent_Bottom/BottomUI/Menu/") + menu));
+        g->Advance(1);
+        EXPECT_FALSE(g->host().Active("Btn_Pack_1")) << "the slot stands over the " << menu << " screen";
+        g->host().Back();
+        g->Advance(1);
+        EXPECT_TRUE(g->host().Active("Btn_Pack_1"));
+    }
+}
+
 TEST_F(PackageOfferTest, AFailedVideoGrantsNothingAndTheOfferStays) {
     ASSERT_TRUE(g->Tap("Btn_Pack_1"));
     g->Frames(2);
