@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -423,13 +424,9 @@ private:
                                      tm.IsPalyingTutorial(-1));
                     }
                 }
-                // From stage 5 the VIP banner lies over most of the first row: a tap that opened
-                // it goes a little higher or lower the next time.
-                auto at = host_->ScreenPointOf(q->gameObject());
-                if (!at) return false;
-                static const float kNudge[] = {0, -30, 30};
-                TapScreen({at->x, at->y + kNudge[claimTries_[q]++ % 3]});
-                return true;
+                // The panel tops the field: scrolled up to it first, as a player drags the field.
+                if (Scene()) Scene()->MoveCamera(std::numeric_limits<float>::max(), false, nullptr);
+                return TapObject(q->gameObject());
             }
         }
         // Quests on what the screen offers: the booster, the mascot, the balloon.
@@ -752,7 +749,6 @@ private:
     std::vector<std::pair<double, double>> earned_;  // (time, gold the line brought in)
     bool restedOnPopup_ = false;
     std::set<const void*> claimed_;
-    std::map<const void*, int> claimTries_;
     std::map<std::pair<const void*, std::string>, int> pressed_;
     static constexpr double kVisitEvery = 240;
     double lastBoost_ = -1e9, lastTreat_ = -1e9, lastBalloon_ = -1e9, lastShop_ = -1e9, lastCards_ = -1e9;

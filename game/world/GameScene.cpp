@@ -1,5 +1,6 @@
 #include "game/world/GameScene.h"
 
+#include <limits>
 #include <climits>
 #include <sstream>
 #include <vector>
@@ -265,7 +266,8 @@ void GameScene::SetGameStage(int stage, bool initData, bool killAni) {
         ads->CreateAdCookie(1, nullptr, nullptr);
         ads->CheckAdStartStage();
     }
-    MoveCamera(0, false, nullptr);
+    // The field opens at its top, the quest panel whole under the top bar and what hangs from it.
+    MoveCamera(std::numeric_limits<float>::max(), false, nullptr);
 }
 
 void GameScene::SetGameChange(int newGameType) {

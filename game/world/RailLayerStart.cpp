@@ -111,10 +111,13 @@ void RailLayerStart::SetStartData() {
         auto* t = btn->transform();
         t->SetPosition(transform()->position());
         engine::Vec3 p = t->localPosition();
-        t->SetLocalPosition({p.x + 200, p.y + 400, p.z});
-        if (auto* up = btn->btnLevelUp.get()) up->transform()->SetLocalPosition({-90, -150, 0});
-        if (auto* a = btn->btnAuto.get()) a->transform()->SetLocalPosition({-445, -280, 0});
-        if (auto* bg = btn->spBG.get()) bg->transform()->SetLocalPosition({-90, -25, 0});
+        // The board wraps the level-up button as on the other floors, right of the floor's name
+        // plate: hung 125 units above the button, it stood over the quest panel and against the
+        // top bar's buttons.
+        t->SetLocalPosition({p.x + 120, p.y + 250, p.z});
+        if (auto* up = btn->btnLevelUp.get()) up->transform()->SetLocalPosition({60, 0, 0});
+        if (auto* a = btn->btnAuto.get()) a->transform()->SetLocalPosition({-365, -130, 0});
+        if (auto* bg = btn->spBG.get()) bg->transform()->SetLocalPosition({0, 0, 0});
     }
     RefreshLayerCardBonusValue();
     if (auto* bg = spBG.get()) {

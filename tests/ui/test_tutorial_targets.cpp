@@ -128,8 +128,8 @@ TEST(TutorialTargets, GoldCounterFrameIsFramedWithRoomToSpare) {
 TEST(TutorialTargets, QuestRowOpensItsDetailWhoseClaimIsFramedHalfASecondLater) {
     TargetGame g;
     g.tuto().ShowTutorial(18, 4);
-    g.Frames(2);
-    ASSERT_TRUE(g.windowShown());
+    // The field opens at its top: the camera first brings the row in.
+    ASSERT_GE(g.FramesUntil([&] { return g.windowShown(); }, 120), 0);
     ExpectNear(g.maskSize(), {304, 200});
     ASSERT_TRUE(g.host().Tap("Tuto_Mask"));
     auto* info = game::GamePopup::Instance()->FindPopup<game::Popup_QuestInfo>();
@@ -154,7 +154,7 @@ TEST(TutorialTargets, QuestRowOpensItsDetailWhoseClaimIsFramedHalfASecondLater) 
 TEST(TutorialTargets, TutorialFivePlaysToItsEndByTaps) {
     TargetGame g;
     g.tuto().ShowTutorial(18, 4);
-    g.Frames(2);
+    ASSERT_GE(g.FramesUntil([&] { return g.windowShown(); }, 120), 0);
     ASSERT_TRUE(g.host().Tap("Tuto_Mask"));
     g.Advance(0.6);
     ASSERT_TRUE(g.host().Tap("Tuto_Mask"));

@@ -70,8 +70,10 @@ TEST_F(FieldCamera, DragsStopWithTheBuildingsTopUnderTheTopBarAndItsFootOverTheB
     const auto* panel = g.host().Find("QuestPanel")->rectTransform();
     engine::Vec3 corners[4];
     panel->GetWorldCorners(corners);
-    // The start floor's level-up button is the roof; the quest panel just under it.
-    EXPECT_LE(corners[1].y, top + 1e-3) << "the top bar covers the quest panel";
+    // The quest panel is the roof: its stage label just under the top bar.
+    engine::Vec3 label[4];
+    g.host().Find("GameField/QuestManager/QuestPanel/Obj_Main/Lb_Stage")->rectTransform()->GetWorldCorners(label);
+    EXPECT_LE(label[1].y, top + 1e-3) << "the top bar covers the quest panel";
     EXPECT_LT(top - corners[1].y, 0.5f) << "empty field above the building";
     for (int i = 0; i < 6; ++i) g.host().Drag({320, 400}, {320, 850}, 0.2);
     g.Frames(120);

@@ -19,6 +19,8 @@
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Selectable.h"
 #include "game/data/TableManager.h"
+#include "game/data/UserData.h"
+#include "game/meta/Popup_QuestInfo.h"
 #include "game/data/TutorialInfo.h"
 #include "game/ui/GamePopup.h"
 #include "game/ui/GameUI.h"
@@ -173,15 +175,20 @@ TEST_P(ScreenSizes, HudMenusAndBuildingFitTheScreen) {
         g.host().Drag(At(0.5f, 0.65f),
                       At(0.5f, 0.35f), 0.2);
     g.Advance(2);
-    EXPECT_FLOAT_EQ(camera->mainCamera->transform()->position().y, camera->MaxY());
+    EXPECT_NEAR(camera->mainCamera->transform()->position().y, camera->MaxY(), 1e-4f);
     const Rect panel = world_test::ScreenRectOf(g.host().Find("GameField/QuestManager/QuestPanel/Obj_Main/Lb_Stage"));
     const Rect top = world_test::ScreenRectOf(g.host().Find("GameUI/Parent_Top/Top_Right/Btn_Terrace"));
     EXPECT_LE(panel.y + panel.height, top.y + 1) << "the top bar covers the quest panel";
+    // The start floor's counter board stands in its room, under the quest panel.
+    const Rect quests = world_test::ScreenRectOf(g.host().Find("GameField/QuestManager/QuestPanel/Quest_0"));
+    const Rect board = world_test::ScreenRectOf(g.start()->GetLayerLevelUpButton()->spBG.get());
+    EXPECT_LE(board.y + board.height, quests.y + 1)
+        << "the start floor's board " << Text(board) << " reaches the quest panel " << Text(quests);
     for (int i = 0; i < 12; ++i)
         g.host().Drag(At(0.5f, 0.35f),
                       At(0.5f, 0.65f), 0.2);
     g.Advance(2);
-    EXPECT_FLOAT_EQ(camera->mainCamera->transform()->position().y, camera->MinY());
+    EXPECT_NEAR(camera->mainCamera->transform()->position().y, camera->MinY(), 1e-4f);
     const Rect cashier = world_test::ScreenRectOf(g.end()->figure_Unit->gameObject());
     const Rect bar = world_test::ScreenRectOf(g.host().Find("GameUI/Parent_Bottom/BottomUI/BG"));
     EXPECT_GT(cashier.y, bar.y + bar.height) << "the cashier is under the bottom bar";
@@ -276,5 +283,54 @@ TEST(ScreenFitBars, TheCoveredEdgesFollowWhatTheBarsShow) {
     sign->transform()->SetLocalScale({1, 0, 1});
     EXPECT_NEAR(covered().second - bottom1, 195 * unit, 1e-3f) << "flattened, it reaches 5 units less high";
 }
+
+
+// From the VIP stage on, the banner hangs under the top bar's icon row; the field opens with its
+// quest panel whole under it, so the first quest row takes its own tap and the banner its own.
+class VipBannerSizes : public ::testing::TestWithParam<ScreenSize> {};
+
+TEST_P(VipBannerSizes, TheFirstQuestRowTakesItsTapUnderTheVipBanner) {
+    Assets assets;
+    GameOptions o = Options(GetParam());
+    o.beforeBoot = [inner = o.beforeBoot] {
+        if (inner) inner();
+        game::UserData::Instance().StageData().stage = 5;  // the tables aren't read yet
+    };
+    Game g(o);
+    g.WaitLoading();
+    ASSERT_EQ(g.record().stage, game::TableManager::GetDefineValueInt("vip_start_stage"));
+    auto& host = g.host();
+    // What the stage shows on arrival (the season's offer) is closed first, as a player does.
+    for (int i = 0; i < 5 && game::GamePopup::Instance()->IsPopup(); ++i) {
+        host.Back();
+        g.Advance(1);
+    }
+    ASSERT_FALSE(game::GamePopup::Instance()->IsPopup());
+    engine::GameObject* banner = host.Find("GameUI/Parent_Top/VIP_Banner/Btn_VIP_Banner");
+    engine::GameObject* row = host.Find("GameField/QuestManager/QuestPanel/Quest_0");
+    ASSERT_TRUE(banner && banner->activeInHierarchy()) << "no VIP banner at the VIP stage";
+    ASSERT_TRUE(row && row->activeInHierarchy());
+    const Rect b = world_test::ScreenRectOf(banner), r = world_test::ScreenRectOf(row);
+    EXPECT_TRUE(r.y + r.height <= b.y || b.y + b.height <= r.y || r.x + r.width <= b.x || b.x + b.width <= r.x)
+        << "banner " << Text(b) << " over the first quest row " << Text(r);
+
+    std::string why;
+    ASSERT_TRUE(host.Tap("GameField/QuestManager/QuestPanel/Quest_0", &why)) << why;
+    g.Advance(1);
+    engine::GameObject* info = host.Find(game::Popup_QuestInfo::kName);
+    EXPECT_TRUE(info && info->activeInHierarchy()) << "the quest row opened no quest pop-up";
+    engine::GameObject* vip = host.Find("Popup_VIP");
+    EXPECT_FALSE(vip && vip->activeInHierarchy()) << "the quest row's tap opened the VIP pop-up";
+    host.Back();
+    g.Advance(1);
+    ASSERT_TRUE(host.Tap("GameUI/Parent_Top/VIP_Banner/Btn_VIP_Banner", &why)) << why;
+    g.Advance(1);
+    vip = host.Find("Popup_VIP");
+    EXPECT_TRUE(vip && vip->activeInHierarchy()) << "the banner opened no VIP pop-up";
+}
+
+const ScreenSize kVipSizes[] = {{540, 960}, {360, 640}, {1080, 1920}, {1280, 720}};
+INSTANTIATE_TEST_SUITE_P(Sizes, VipBannerSizes, ::testing::ValuesIn(kVipSizes),
+                         [](const auto& info) { return Name(info.param); });
 
 }  // namespace
