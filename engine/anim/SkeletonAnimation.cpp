@@ -31,13 +31,17 @@ void SkeletonComponent::Update() {
     MovePicture();
 }
 
-void SkeletonComponent::MovePicture() {
+GameObject* SkeletonComponent::Body() {
     if (bodyShape_ != TreeVersion::Shape() || bodyNames_ != TreeVersion::Names()) {
         body_ = gameObject()->Find("Body");
         bodyShape_ = TreeVersion::Shape();
         bodyNames_ = TreeVersion::Names();
     }
-    GameObject* body = body_;
+    return body_;
+}
+
+void SkeletonComponent::MovePicture() {
+    GameObject* body = Body();
     if (!body) return;
     Transform* t = body->transform();
     if (!pictureBase_) {
@@ -63,7 +67,7 @@ void SkeletonComponent::MovePicture() {
 
 void SkeletonGraphic::Update() {
     SkeletonComponent::Update();
-    if (GameObject* body = gameObject()->Find("Body"))
+    if (GameObject* body = Body())
         if (auto* g = body->GetComponent<Graphic>()) g->color = color;
 }
 

@@ -41,12 +41,13 @@ protected:
     // The motion of the current animation on the figure's picture (a child named "Body", its
     // centre half its height above this object's origin, the figure's feet).
     void MovePicture();
+    // The "Body" child, looked up again only when the tree's shape or its names change.
+    GameObject* Body();
 
     Skeleton skeleton_{&skeletonDataName};
     AnimationState state_{&skeletonDataName};
     bool initialized_ = false;
     bool pictureBase_ = false;
-    // The "Body" child, looked up again only when the tree's shape or its names change.
     GameObject* body_ = nullptr;
     uint64_t bodyShape_ = 0, bodyNames_ = 0;
     Vec3 baseTranslation_, baseScale_{1, 1, 1};

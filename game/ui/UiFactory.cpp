@@ -30,6 +30,16 @@ void Frame(engine::Image* img, const std::string& sprite) {
     img->type = engine::ImageType::Sliced;
 }
 
+// A button on img, greyed but not see-through when disabled (over the pop-up's paper a faded
+// button takes its label with it), showing the pressed picture, if any, while held.
+engine::Button* Pressable(engine::Image* img, const std::string& pressed) {
+    auto* button = img->gameObject()->AddComponent<engine::Button>();
+    button->colors.disabledColor = engine::Color{0.72f, 0.72f, 0.72f, 1};
+    if (!pressed.empty())
+        button->pressedLook = {img->sprite(), engine::Sprites::Get(GameResources::Atlas_GameUI, pressed)};
+    return button;
+}
+
 }  // namespace
 
 engine::GameObject* UiFactory::Rect(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
@@ -100,26 +110,16 @@ engine::Button* UiFactory::Button(const std::string& name, engine::GameObject* p
                                   engine::Vec2 size, engine::Color color) {
     auto* img = Panel(name, parent, pos, size, color);
     // A counter board that takes taps keeps its board; the press shows as its tint.
-    const bool board = color == kCounterColor;
-    if (!board) Frame(img, kButtonFace);
-    auto* button = img->gameObject()->AddComponent<engine::Button>();
-    // Greyed but not see-through: over the pop-up's paper a faded button takes its label with it.
-    button->colors.disabledColor = engine::Color{0.72f, 0.72f, 0.72f, 1};
-    if (!board)
-        button->pressedLook = {img->sprite(),
-                               engine::Sprites::Get(GameResources::Atlas_GameUI, kButtonFacePressed)};
-    return button;
+    if (color == kCounterColor) return Pressable(img, "");
+    Frame(img, kButtonFace);
+    return Pressable(img, kButtonFacePressed);
 }
 
 engine::Button* UiFactory::CloseButton(engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size) {
     auto* img = Rect("Btn_Close", parent, pos, size)->AddComponent<engine::Image>();
     img->SetSprite(GameResources::Atlas_GameUI, kCloseSprite);
     img->preserveAspect = true;
-    auto* button = img->gameObject()->AddComponent<engine::Button>();
-    button->colors.disabledColor = engine::Color{0.72f, 0.72f, 0.72f, 1};
-    button->pressedLook = {img->sprite(),
-                           engine::Sprites::Get(GameResources::Atlas_GameUI, kCloseSpritePressed)};
-    return button;
+    return Pressable(img, kCloseSpritePressed);
 }
 
 engine::Button* UiFactory::InfoButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
