@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/frontend/sdl/FontSet.h"
@@ -17,6 +19,11 @@ namespace {
 
 constexpr float kAxisEpsilon = 1e-3f;
 constexpr int kGlyphsKeptFrames = 300;
+// Scaled parts kept, in pixels; past it the ones unused longest go.
+constexpr long long kScaledPixelBudget = 16ll << 20;
+// Changes over more of the window than this, or in more places, redraw it all.
+constexpr float kWholeShare = 0.6f;
+constexpr size_t kMaxRegions = 12;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -71,13 +78,90 @@ bool TexturePart(const Tex& tex, const Painter::Uv& uv, Tu tu, Tv tv, SDL_Rect& 
     return false;
 }
 
+template <typename T>
+void Put(std::string& k, const T& v) {
+    k.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+void Put(std::string& k, const std::string& s) {
+    Put(k, s.size());
+    k += s;
+}
+void Put(std::string& k, Vec2 v) { Put(k, v.x), Put(k, v.y); }
+void Put(std::string& k, Color c) { Put(k, c.r), Put(k, c.g), Put(k, c.b), Put(k, c.a); }
+void Put(std::string& k, const RenderEffect& e) {
+    Put(k, e.enabled);
+    if (e.enabled) Put(k, e.color), Put(k, e.distance);
+}
+
+// Everything about an item that shows: two items with the same key draw the same pixels.
+std::string KeyOf(const RenderItem& it) {
+    std::string k;
+    k.reserve(160);
+    Put(k, it.kind);
+    for (Vec2 c : it.corners) Put(k, c);
+    Put(k, it.color);
+    Put(k, it.sprite), Put(k, it.file), Put(k, it.nativeSize);
+    Put(k, it.imageType), Put(k, it.fillMethod), Put(k, it.fillOrigin), Put(k, it.fillAmount);
+    Put(k, it.fillClockwise), Put(k, it.flipX), Put(k, it.flipY);
+    for (float b : it.border) Put(k, b);
+    Put(k, it.borderScale);
+    Put(k, it.runs.size());
+    for (const RenderTextRun& r : it.runs)
+        Put(k, r.text), Put(k, r.color), Put(k, r.bold), Put(k, r.italic), Put(k, r.size);
+    Put(k, it.fontSize), Put(k, it.alignment), Put(k, it.lineSpacing), Put(k, it.wrap);
+    Put(k, it.outline), Put(k, it.shadow);
+    Put(k, it.label), Put(k, it.clipped);
+    if (it.clipped) Put(k, it.clip.x), Put(k, it.clip.y), Put(k, it.clip.width), Put(k, it.clip.height);
+    return k;
+}
+
+bool Clears(const RenderCamera& cam) {
+    return cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox;
+}
+
+std::string KeyOf(const std::vector<RenderCamera>& cameras) {
+    std::string k;
+    for (const RenderCamera& c : cameras) {
+        Put(k, Clears(c));
+        if (Clears(c))
+            Put(k, c.backgroundColor), Put(k, c.pixelRect.x), Put(k, c.pixelRect.y),
+                Put(k, c.pixelRect.width), Put(k, c.pixelRect.height);
+    }
+    return k;
+}
+
+// Turns the picture upside down and/or mirrors it, in place.
+void Mirror(SDL_Surface* s, bool flipX, bool flipY) {
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    const int stride = s->pitch / 4;
+    if (flipX)
+        for (int y = 0; y < s->h; ++y) std::reverse(px + y * stride, px + y * stride + s->w);
+    if (flipY)
+        for (int y = 0; y < s->h / 2; ++y)
+            std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
+}
+
 }  // namespace
+
+Painter::Box Painter::Box::Intersect(const Box& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+Painter::Box Painter::Box::Union(const Box& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
 
 Painter::Painter(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
 
 Painter::~Painter() {
-    for (auto& [key, c] : cache_)
-        if (c.texture) SDL_DestroyTexture(c.texture);
+    for (auto* cache : {&cache_, &scaled_})
+        for (auto& [key, c] : *cache) {
+            if (c.texture) SDL_DestroyTexture(c.texture);
+            if (c.pixels) SDL_FreeSurface(c.pixels);
+        }
+    if (kept_) SDL_DestroyTexture(kept_);
 }
 
 Color Painter::TintOf(const std::string& name) {
@@ -140,59 +224,174 @@ std::vector<Vec2> Painter::RadialFill(FillMethod method, int origin, float amoun
     return ring;
 }
 
-void Painter::Draw(const RenderList& list, int width, int height) {
+void Painter::Draw(const RenderList& list, int width, int height, Redraw redraw) {
     width_ = width;
     height_ = height;
     ++frame_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    auto clears = [](const RenderCamera& cam) {
-        return cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox;
+    const Box screen{0, 0, width, height};
+    region_ = screen;
+    bool all = !EnsureKept() || redraw == Redraw::All;
+    std::string cameras = KeyOf(list.cameras);
+    if (cameras != keptCameras_) all = true;
+    // What lies under an opaque box over the whole screen is never seen: start from the last one.
+    size_t from = list.items.size();
+    while (from > 0 && !CoversTheScreen(list.items[from - 1])) --from;
+    from = from > 0 ? from - 1 : 0;
+    const size_t n = list.items.size() - from;
+
+    // Items kept from the last frame, in the same order, need no drawing where nothing around
+    // them changed; the others, and the kept ones that are gone, mark where to draw again.
+    std::vector<std::string> keys(n);
+    std::vector<Box> boxes(n);
+    std::vector<char> found(n, 0), kept(keptKeys_.size(), 0);
+    std::unordered_map<std::string_view, std::vector<int>> before;
+    for (size_t i = 0; i < keptKeys_.size(); ++i) before[keptKeys_[i]].push_back(static_cast<int>(i));
+    int last = -1;
+    for (size_t j = 0; j < n; ++j) {
+        keys[j] = KeyOf(list.items[from + j]);
+        auto at = before.find(keys[j]);
+        if (at == before.end()) continue;
+        auto next = std::upper_bound(at->second.begin(), at->second.end(), last);
+        if (next == at->second.end()) continue;
+        last = *next;
+        kept[last] = found[j] = 1;
+        boxes[j] = keptBoxes_[last];
+    }
+    std::vector<Box> regions;
+    auto damage = [&](Box b) {
+        b = b.Intersect(screen);
+        if (b.empty()) return;
+        // Overlapping regions become one, so no pixel is drawn twice.
+        for (size_t i = 0; i < regions.size();) {
+            if (!regions[i].Intersect(b).empty()) {
+                b = b.Union(regions[i]);
+                regions.erase(regions.begin() + static_cast<long>(i));
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        regions.push_back(b);
     };
+    for (size_t j = 0; j < n; ++j)
+        if (!found[j]) {
+            boxes[j] = Measure(list.items[from + j]);
+            if (!all) damage(boxes[j]);
+        }
+    if (!all)
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (!kept[i]) damage(keptBoxes_[i]);
+    long long area = 0;
+    for (const Box& r : regions) area += r.area();
+    if (all || regions.size() > kMaxRegions ||
+        static_cast<float>(area) > kWholeShare * static_cast<float>(screen.area())) {
+        regions = {screen};
+        area = screen.area();
+    }
+    redrawnShare_ = screen.area() > 0 ? static_cast<float>(area) / static_cast<float>(screen.area()) : 1.f;
+
+    if (kept_) SDL_SetRenderTarget(renderer_, kept_);
+    for (const Box& r : regions) {
+        region_ = r;
+        ClearTo(list, r);
+        for (size_t j = 0; j < n; ++j) {
+            if (boxes[j].Intersect(r).empty()) continue;
+            const RenderItem& it = list.items[from + j];
+            SetClip(it);
+            DrawItem(it);
+        }
+    }
+    region_ = screen;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    keptKeys_ = std::move(keys);
+    keptBoxes_ = std::move(boxes);
+    keptCameras_ = std::move(cameras);
+    Present();
+    Evict();
+}
+
+bool Painter::EnsureKept() {
+    if (kept_ && keptW_ == width_ && keptH_ == height_) return true;
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
+    keptKeys_.clear();
+    keptBoxes_.clear();
+    if (!SDL_RenderTargetSupported(renderer_) || width_ <= 0 || height_ <= 0) return false;
+    // The window's own format, so handing the frame over is a plain copy.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    const Uint32 format =
+        window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+    if (format != SDL_PIXELFORMAT_UNKNOWN)
+        kept_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!kept_)
+        kept_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!kept_) return false;
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    keptW_ = width_;
+    keptH_ = height_;
+    return false;  // a new frame: nothing kept yet
+}
+
+void Painter::Present() {
+    if (!kept_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+}
+
+void Painter::ClearTo(const RenderList& list, const Box& r) {
+    SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     // Black where no camera clears; a first camera over the whole screen clears it all at once.
     size_t first = 0;
     SDL_Color base{0, 0, 0, 255};
-    if (!list.cameras.empty() && clears(list.cameras[0])) {
-        const Rect& r = list.cameras[0].pixelRect;
-        if (r.x <= 0 && r.y <= 0 && r.xMax() >= width_ && r.yMax() >= height_) {
+    if (!list.cameras.empty() && Clears(list.cameras[0])) {
+        const Rect& c = list.cameras[0].pixelRect;
+        if (c.x <= 0 && c.y <= 0 && c.xMax() >= width_ && c.yMax() >= height_) {
             base = ToSdl(list.cameras[0].backgroundColor);
             first = 1;
         }
     }
     SDL_SetRenderDrawColor(renderer_, base.r, base.g, base.b, 255);
-    SDL_RenderClear(renderer_);
+    SDL_RenderFillRect(renderer_, &clip);
     for (size_t i = first; i < list.cameras.size(); ++i) {
         const RenderCamera& cam = list.cameras[i];
-        if (!clears(cam)) continue;
+        if (!Clears(cam)) continue;
         SDL_Color c = ToSdl(cam.backgroundColor);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_FRect r{cam.pixelRect.x, height_ - cam.pixelRect.yMax(), cam.pixelRect.width,
+        SDL_FRect f{cam.pixelRect.x, height_ - cam.pixelRect.yMax(), cam.pixelRect.width,
                     cam.pixelRect.height};
-        SDL_RenderFillRectF(renderer_, &r);
+        SDL_RenderFillRectF(renderer_, &f);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    // What lies under an opaque box over the whole screen is never seen: start from the last one.
-    size_t from = list.items.size();
-    while (from > 0 && !CoversTheScreen(list.items[from - 1])) --from;
-    from = from > 0 ? from - 1 : 0;
-    for (size_t i = from; i < list.items.size(); ++i) {
-        const RenderItem& it = list.items[i];
-        SetClip(it);
-        switch (it.kind) {
-            case RenderItemKind::Sprite:
-                DrawSprite(it);
-                break;
-            case RenderItemKind::Text:
-                DrawText(it);
-                break;
-            case RenderItemKind::Box:
-                DrawBox(it, it.color, it.label);
-                break;
-        }
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    Evict();
 }
+
+void Painter::DrawItem(const RenderItem& it) {
+    switch (it.kind) {
+        case RenderItemKind::Sprite:
+            DrawSprite(it);
+            break;
+        case RenderItemKind::Text:
+            DrawText(it);
+            break;
+        case RenderItemKind::Box:
+            DrawBox(it, it.color, it.label);
+            break;
+    }
+}
+
+Painter::Box Painter::Measure(const RenderItem& it) {
+    measuring_ = true;
+    measured_ = {};
+    DrawItem(it);
+    measuring_ = false;
+    Box b = measured_.Intersect({0, 0, width_, height_});
+    return it.clipped ? b.Intersect(ClipOf(it)) : b;
+}
+
+void Painter::Touch(const Box& b) { measured_ = measured_.Union(b); }
 
 bool Painter::CoversTheScreen(const RenderItem& it) const {
     const bool box = it.kind == RenderItemKind::Box ||
@@ -206,20 +405,21 @@ bool Painter::CoversTheScreen(const RenderItem& it) const {
     // Axis-aligned: the corners span no more than the rect they bound.
     const bool aligned = std::fabs(it.corners[0].x - it.corners[1].x) < kAxisEpsilon ||
                          std::fabs(it.corners[0].y - it.corners[1].y) < kAxisEpsilon;
-    return aligned && x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(width_) && y1 >= static_cast<float>(height_);
+    return aligned && x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(width_) &&
+           y1 >= static_cast<float>(height_);
+}
+
+Painter::Box Painter::ClipOf(const RenderItem& it) const {
+    return {
+        static_cast<int>(std::floor(it.clip.xMin())), static_cast<int>(std::floor(height_ - it.clip.yMax())),
+        static_cast<int>(std::ceil(it.clip.xMax())), static_cast<int>(std::ceil(height_ - it.clip.yMin()))};
 }
 
 void Painter::SetClip(const RenderItem& it) {
-    if (!it.clipped) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    int x0 = static_cast<int>(std::floor(it.clip.xMin())), x1 = static_cast<int>(std::ceil(it.clip.xMax()));
-    int top = static_cast<int>(std::floor(height_ - it.clip.yMax()));
-    int bottom = static_cast<int>(std::ceil(height_ - it.clip.yMin()));
+    const Box b = it.clipped ? ClipOf(it).Intersect(region_) : region_;
     // An empty rect would switch clipping off: clip to a point off screen instead.
-    SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
-    if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
+    SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+    if (b.empty()) r = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -437,25 +637,23 @@ void Painter::DrawRect(const Cached* tex, const Frame& f, float u0, float v0, fl
         // short loses a row (the underscore of a label, say).
         float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
         float y0 = std::round(height_ - std::max(a.y, b.y)), y1 = std::round(height_ - std::min(a.y, b.y));
-        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-        if (dst.w <= 0 || dst.h <= 0) return;
+        const int x = static_cast<int>(x0), y = static_cast<int>(y0);
+        const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+        if (w <= 0 || h <= 0) return;
         if (!tex) {
+            if (measuring_) return Touch({x, y, x + w, y + h});
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             // An opaque fill is a plain store, far cheaper than a blend per pixel.
             if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRectF(renderer_, &dst);
+            SDL_Rect dst{x, y, w, h};
+            SDL_RenderFillRect(renderer_, &dst);
             if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             return;
         }
-        SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex->texture, c.a);
-        int flip = SDL_FLIP_NONE;
-        if ((f.ex.x < 0) != flipX) flip |= SDL_FLIP_HORIZONTAL;
-        if ((f.ey.y < 0) != flipY) flip |= SDL_FLIP_VERTICAL;
         SDL_Rect part;
         const bool whole = TexturePart(*tex, src, tu, tv, part);
-        SDL_RenderCopyExF(renderer_, tex->texture, whole ? nullptr : &part, &dst, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        Copy(tex, whole ? nullptr : &part, x, y, w, h, (f.ex.x < 0) != flipX, (f.ey.y < 0) != flipY,
+             {c.r, c.g, c.b, c.a});
         return;
     }
     bool quarterTurn = std::fabs(f.ex.x) < kAxisEpsilon && std::fabs(f.ey.y) < kAxisEpsilon;
@@ -467,6 +665,12 @@ void Painter::DrawRect(const Cached* tex, const Frame& f, float u0, float v0, fl
         Vec2 mid = f.At((u0 + u1) / 2, (v0 + v1) / 2);
         SDL_FRect dst{std::round(mid.x - w / 2), std::round(height_ - mid.y - h / 2), std::round(w),
                       std::round(h)};
+        if (measuring_) {
+            // Turned a quarter about its middle, with a pixel to spare for rounding.
+            const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2, r = std::max(dst.w, dst.h) / 2 + 1;
+            return Touch({static_cast<int>(std::floor(cx - r)), static_cast<int>(std::floor(cy - r)),
+                          static_cast<int>(std::ceil(cx + r)), static_cast<int>(std::ceil(cy + r))});
+        }
         double angle = std::atan2(-f.ex.y, f.ex.x) * 180.0 / kPi;  // clockwise on screen
         bool mirrored = f.ex.x * f.ey.y - f.ex.y * f.ey.x < 0;
         int flip = SDL_FLIP_NONE;
@@ -489,8 +693,63 @@ void Painter::DrawRect(const Cached* tex, const Frame& f, float u0, float v0, fl
         v[i].color = c;
         v[i].tex_coord = {tu(su[i]), tv(sv[i])};
     }
+    if (measuring_) return TouchVertices(v, 4);
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, v, 4, kIndices, 6);
+}
+
+void Painter::TouchVertices(const SDL_Vertex* v, size_t n) {
+    if (n == 0) return;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (size_t i = 1; i < n; ++i) {
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    Touch({static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+           static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1});
+}
+
+void Painter::Copy(const Cached* tex, const SDL_Rect* part, int x, int y, int w, int h, bool flipX,
+                   bool flipY, Uint8Color c) {
+    if (measuring_) return Touch({x, y, x + w, y + h});
+    SDL_Texture* t = tex->texture;
+    const SDL_Rect* from = part;
+    if ((part ? part->w : tex->w) != w || (part ? part->h : tex->h) != h || flipX || flipY) {
+        from = nullptr;
+        t = Scaled(tex, part, w, h, flipX, flipY);
+        if (!t) return;
+    }
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    const SDL_Rect dst{x, y, w, h};
+    SDL_RenderCopy(renderer_, t, from, &dst);
+}
+
+SDL_Texture* Painter::Scaled(const Cached* tex, const SDL_Rect* part, int w, int h, bool flipX, bool flipY) {
+    const SDL_Rect src = part ? *part : SDL_Rect{0, 0, tex->w, tex->h};
+    std::string key;
+    Put(key, tex->id), Put(key, src), Put(key, w), Put(key, h), Put(key, flipX), Put(key, flipY);
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        Cached c;
+        SDL_Surface* s =
+            tex->pixels ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+        if (s) {
+            SDL_SetSurfaceBlendMode(tex->pixels, SDL_BLENDMODE_NONE);
+            SDL_Rect from = src;
+            SDL_BlitScaled(tex->pixels, &from, s, nullptr);
+            Mirror(s, flipX, flipY);
+            c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_FreeSurface(s);
+            if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        }
+        c.w = w;
+        c.h = h;
+        scaledPixels_ += static_cast<long long>(w) * h;
+        it = scaled_.emplace(std::move(key), c).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
 }
 
 void Painter::DrawFan(const Cached* tex, const Frame& f, Vec2 centre, const std::vector<Vec2>& ring,
@@ -506,6 +765,7 @@ void Painter::DrawFan(const Cached* tex, const Frame& f, Vec2 centre, const std:
     };
     vertex(centre);
     for (Vec2 p : ring) vertex(p);
+    if (measuring_) return TouchVertices(v.data(), v.size());
     std::vector<int> idx;
     for (size_t i = 1; i + 1 < v.size(); ++i)
         idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
@@ -526,13 +786,17 @@ const Painter::Cached* Painter::Picture(const std::string& file) {
         auto bytes = Files::ReadBytes(file);
         auto img = bytes ? DecodeImage(std::span<const uint8_t>(bytes->data(), bytes->size())) : std::nullopt;
         if (img) {
-            c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img->w,
-                                          img->h);
+            // In the format the frame is drawn in, so copies blend without a conversion.
+            SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(img->rgba.data(), img->w, img->h, 32,
+                                                                   img->w * 4, SDL_PIXELFORMAT_RGBA32);
+            c.pixels = rgba ? SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+            if (rgba) SDL_FreeSurface(rgba);
+            c.texture = c.pixels ? SDL_CreateTextureFromSurface(renderer_, c.pixels) : nullptr;
             if (c.texture) {
-                SDL_UpdateTexture(c.texture, nullptr, img->rgba.data(), img->w * 4);
                 SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
                 c.w = img->w;
                 c.h = img->h;
+                c.id = ++nextId_;
             }
         } else {
             Log::Warning("window: cannot read the picture " + file + "; drawing a box");
@@ -557,7 +821,8 @@ const Painter::Cached* Painter::Glyphs(const std::string& text, int px, bool bol
             c.texture = SDL_CreateTextureFromSurface(renderer_, s);
             c.w = s->w;
             c.h = s->h;
-            SDL_FreeSurface(s);
+            c.id = ++nextId_;
+            c.pixels = s;
             if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         }
         it = cache_.emplace(std::move(key), c).first;
@@ -568,13 +833,29 @@ const Painter::Cached* Painter::Glyphs(const std::string& text, int px, bool bol
 
 void Painter::Evict() {
     if (frame_ % 60 != 0) return;
+    auto drop = [](Cached& c) {
+        if (c.texture) SDL_DestroyTexture(c.texture);
+        if (c.pixels) SDL_FreeSurface(c.pixels);
+    };
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (!it->second.keep && frame_ - it->second.lastUsed > kGlyphsKeptFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            drop(it->second);
             it = cache_.erase(it);
         } else {
             ++it;
         }
+    }
+    if (scaledPixels_ <= kScaledPixelBudget) return;
+    // Scaled parts by age: a part out of sight for long goes first, down to three quarters.
+    std::vector<std::pair<int, std::string>> byAge;
+    for (auto& [key, c] : scaled_) byAge.emplace_back(c.lastUsed, key);
+    std::sort(byAge.begin(), byAge.end());
+    for (auto& [used, key] : byAge) {
+        if (scaledPixels_ <= kScaledPixelBudget / 4 * 3) break;
+        auto it = scaled_.find(key);
+        scaledPixels_ -= static_cast<long long>(it->second.w) * it->second.h;
+        drop(it->second);
+        scaled_.erase(it);
     }
 }
 

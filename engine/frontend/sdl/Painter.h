@@ -6,7 +6,10 @@
 #include "engine/core/Math.h"
 #include "engine/widgets/RenderList.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Vertex;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine::frontend {
@@ -14,17 +17,24 @@ namespace engine::frontend {
 class FontSet;
 
 // Draws the engine's render list with an SDL renderer. Pictures and glyph strings become
-// textures, cached by key; what is not used for a while is let go.
+// textures, cached by key; what is not used for a while is let go. Every copy is one pixel to
+// one pixel (scaled and mirrored parts are made once and kept), so a part of the frame drawn
+// alone comes out exactly as in the whole frame: the frame is kept between draws and only the
+// regions where the list changed are drawn again.
 class Painter {
 public:
+    enum class Redraw { Changed, All };
+
     Painter(SDL_Renderer* renderer, FontSet& fonts);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    // Clears the target and draws the list onto it (no present). width and height: the
-    // target's size in pixels.
-    void Draw(const RenderList& list, int width, int height);
+    // Brings the frame to the list and copies it onto the renderer's target (no present).
+    // width and height: the target's size in pixels.
+    void Draw(const RenderList& list, int width, int height, Redraw redraw = Redraw::Changed);
+    // The share of the window drawn by the last Draw (1: all of it).
+    float redrawnShare() const { return redrawnShare_; }
 
     // The tint of a sprite that has no picture file: the same name gives the same colour.
     static Color TintOf(const std::string& spriteName);
@@ -42,9 +52,22 @@ public:
 private:
     struct Cached {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // what scaled copies are made from
         int w = 0, h = 0;
+        int id = 0;  // never reused, so scaled parts of a texture let go are never mistaken
         int lastUsed = 0;
         bool keep = false;  // pictures stay; glyph strings go when unused
+    };
+    struct Uint8Color {
+        unsigned char r, g, b, a;
+    };
+    // Screen pixels, top-left origin, x1 and y1 past the end.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+        Box Intersect(const Box& o) const;
+        Box Union(const Box& o) const;
     };
     // p(u, v) = origin + ex * u + ey * v, in screen pixels with y up.
     struct Frame {
@@ -64,9 +87,22 @@ private:
                   bool flipY, Color color, const Uv* source = nullptr);
     void DrawFan(const Cached* tex, const Frame& f, Vec2 centre, const std::vector<Vec2>& ring, bool flipX,
                  bool flipY, Color color);
+    void DrawItem(const RenderItem& it);
+    // Where the item draws, without drawing it.
+    Box Measure(const RenderItem& it);
+    void Touch(const Box& b);
+    void TouchVertices(const SDL_Vertex* v, size_t n);
+    // A texture part copied at its size, or a part scaled and mirrored into a texture of its own.
+    void Copy(const Cached* tex, const SDL_Rect* part, int x, int y, int w, int h, bool flipX, bool flipY,
+              Uint8Color color);
+    SDL_Texture* Scaled(const Cached* tex, const SDL_Rect* part, int w, int h, bool flipX, bool flipY);
+    void ClearTo(const RenderList& list, const Box& region);
+    void Present();
+    bool EnsureKept();
     const Cached* Picture(const std::string& file);
     const Cached* Glyphs(const std::string& text, int px, bool bold, int outline, bool italic = false);
     void SetClip(const RenderItem& it);
+    Box ClipOf(const RenderItem& it) const;
     bool CoversTheScreen(const RenderItem& it) const;
     void Evict();
 
@@ -75,6 +111,19 @@ private:
     int width_ = 0, height_ = 0;
     int frame_ = 0;
     std::unordered_map<std::string, Cached> cache_;
+    std::unordered_map<std::string, Cached> scaled_;
+    long long scaledPixels_ = 0;
+    int nextId_ = 0;
+    // The kept frame and what it shows: each drawn item's key and the pixels it covers.
+    SDL_Texture* kept_ = nullptr;
+    int keptW_ = 0, keptH_ = 0;
+    std::string keptCameras_;
+    std::vector<std::string> keptKeys_;
+    std::vector<Box> keptBoxes_;
+    float redrawnShare_ = 1;
+    // While measuring nothing is drawn; what would be is gathered in measured_.
+    bool measuring_ = false;
+    Box measured_, region_;
 };
 
 }  // namespace engine::frontend

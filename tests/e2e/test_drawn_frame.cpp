@@ -1,0 +1,149 @@
+// The window's kept frame: only what changed is drawn again, and after every frame of a played
+// game (items riding, a pop-up opening and closing, the field scrolled, the gold counting) it is
+// the same, pixel for pixel, as the whole frame drawn afresh.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "world/WorldTestSupport.h"
+
+#if MF_HAVE_SDL
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/frontend/sdl/FontSet.h"
+#include "engine/frontend/sdl/Painter.h"
+#include "engine/widgets/RenderList.h"
+
+namespace {
+
+using engine::frontend::FontSet;
+using engine::frontend::Painter;
+
+// A software renderer on a surface in the window's pixel format, and a painter drawing on it.
+struct Target {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Painter> painter;
+
+    Target(int w, int h, FontSet& fonts) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (renderer) painter = std::make_unique<Painter>(renderer, fonts);
+    }
+    ~Target() {
+        painter.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    uint32_t At(int x, int y) const {
+        return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x] & 0xffffff;
+    }
+};
+
+// The pixels two targets differ in: how many and the box around them, empty when none.
+std::string Difference(const Target& a, const Target& b) {
+    int count = 0, x0 = a.surface->w, y0 = a.surface->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < a.surface->h; ++y)
+        for (int x = 0; x < a.surface->w; ++x)
+            if (a.At(x, y) != b.At(x, y)) {
+                ++count;
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    if (count == 0) return {};
+    std::ostringstream s;
+    s << count << " pixels differ in x " << x0 << ".." << x1 << ", y " << y0 << ".." << y1;
+    return s.str();
+}
+
+struct Size {
+    int w, h;
+};
+
+class DrawnFrame : public ::testing::TestWithParam<Size> {
+protected:
+    void SetUp() override {
+        std::string error;
+        if (SDL_Init(0) != 0 || TTF_Init() != 0) GTEST_SKIP() << "no SDL";
+        if (!fonts_.Open(error)) GTEST_SKIP() << error;
+        // Layout measures text with the font that draws it, as in the window.
+        engine::Text::SetMetrics(
+            {[this](std::string_view s, float size, bool bold) { return fonts_.Width(s, size, bold); },
+             [this](float size) { return fonts_.LineHeight(size); }});
+    }
+    void TearDown() override {
+        engine::Text::SetMetrics({});
+        fonts_.Close();
+        if (TTF_WasInit()) TTF_Quit();
+        SDL_Quit();
+    }
+
+    world_test::Assets assets;
+    FontSet fonts_;
+};
+
+TEST_P(DrawnFrame, TheKeptFrameMatchesAWholeRedrawAfterEveryFrameOfPlay) {
+    const Size size = GetParam();
+    world_test::GameOptions o;
+    o.screenWidth = size.w;
+    o.screenHeight = size.h;
+    world_test::Game g(o);
+    Target kept(size.w, size.h, fonts_), whole(size.w, size.h, fonts_);
+    ASSERT_TRUE(kept.painter && whole.painter) << SDL_GetError();
+
+    int frames = 0, partial = 0, failures = 0;
+    std::string step = "loading", reported;
+    g.host().SetAfterFrame([&] {
+        const engine::RenderList list = engine::BuildRenderList();
+        kept.painter->Draw(list, size.w, size.h);
+        whole.painter->Draw(list, size.w, size.h, Painter::Redraw::All);
+        ++frames;
+        if (kept.painter->redrawnShare() < 1) ++partial;
+        const std::string d = Difference(kept, whole);
+        if (d.empty()) return;
+        ++failures;
+        // One report a step is enough to find it; the rest would repeat it.
+        if (step != reported) ADD_FAILURE() << step << ", frame " << frames << ": " << d;
+        reported = step;
+    });
+
+    g.WaitLoading();
+    step = "items riding";
+    g.LaunchNow();
+    g.Advance(2);
+    step = "a pop-up opening and closing";
+    g.host().Back();
+    g.Advance(1);
+    ASSERT_TRUE(game::GamePopup::Instance()->IsPopup());
+    g.host().Back();
+    g.Advance(1);
+    EXPECT_FALSE(game::GamePopup::Instance()->IsPopup());
+    step = "the field scrolled down and back";
+    const engine::Vec2 mid{size.w / 2.f, size.h / 2.f};
+    g.host().Drag(mid, mid + engine::Vec2{0, size.h / 4.f}, 0.3);
+    g.Advance(0.5);
+    g.host().Drag(mid, mid - engine::Vec2{0, size.h / 4.f}, 0.3);
+    g.Advance(0.5);
+    step = "the gold counting";
+    for (int i = 0; i < 3; ++i) {
+        g.record().AddGold(engine::BigInteger(1234 * (i + 1)));
+        g.Advance(0.3);
+    }
+    g.host().SetAfterFrame(nullptr);
+
+    EXPECT_EQ(failures, 0);
+    // Most frames change a little: the check is of partial redraws, not of whole ones.
+    EXPECT_GT(partial, frames / 2) << partial << " of " << frames << " frames drawn in part";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DrawnFrame, ::testing::Values(Size{540, 960}, Size{900, 1200}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
+
+}  // namespace
+#endif
