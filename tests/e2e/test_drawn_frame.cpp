@@ -30,10 +30,10 @@ struct Target {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Painter> painter;
 
-    Target(int w, int h, FontSet& fonts) {
+    Target(int w, int h, FontSet& fonts, Painter::Keep keep = Painter::Keep::Best) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
         renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        if (renderer) painter = std::make_unique<Painter>(renderer, fonts);
+        if (renderer) painter = std::make_unique<Painter>(renderer, fonts, keep);
     }
     ~Target() {
         painter.reset();
@@ -60,11 +60,14 @@ std::string Difference(const Target& a, const Target& b) {
     return s.str();
 }
 
-struct Size {
+// A window size, and where the painter keeps its frame: in the renderer's own surface, as the
+// software renderer does, or in a texture, as for a GPU.
+struct Case {
     int w, h;
+    Painter::Keep keep;
 };
 
-class DrawnFrame : public ::testing::TestWithParam<Size> {
+class DrawnFrame : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         std::string error;
@@ -87,12 +90,12 @@ protected:
 };
 
 TEST_P(DrawnFrame, TheKeptFrameMatchesAWholeRedrawAfterEveryFrameOfPlay) {
-    const Size size = GetParam();
+    const Case size = GetParam();
     world_test::GameOptions o;
     o.screenWidth = size.w;
     o.screenHeight = size.h;
     world_test::Game g(o);
-    Target kept(size.w, size.h, fonts_), whole(size.w, size.h, fonts_);
+    Target kept(size.w, size.h, fonts_, size.keep), whole(size.w, size.h, fonts_);
     ASSERT_TRUE(kept.painter && whole.painter) << SDL_GetError();
 
     int frames = 0, partial = 0, failures = 0;
@@ -140,9 +143,13 @@ TEST_P(DrawnFrame, TheKeptFrameMatchesAWholeRedrawAfterEveryFrameOfPlay) {
     EXPECT_GT(partial, frames / 2) << partial << " of " << frames << " frames drawn in part";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DrawnFrame, ::testing::Values(Size{540, 960}, Size{900, 1200}),
+INSTANTIATE_TEST_SUITE_P(Sizes, DrawnFrame,
+                         ::testing::Values(Case{540, 960, Painter::Keep::Best},
+                                           Case{900, 1200, Painter::Keep::Best},
+                                           Case{540, 960, Painter::Keep::Texture}),
                          [](const auto& info) {
-                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h) +
+                                    (info.param.keep == Painter::Keep::Texture ? "InATexture" : "");
                          });
 
 }  // namespace

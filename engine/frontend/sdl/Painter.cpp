@@ -141,6 +141,29 @@ void Mirror(SDL_Surface* s, bool flipX, bool flipY) {
             std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
 }
 
+// The colour and alpha modulation a copy would apply, with the software renderer's own sums.
+void Tint(SDL_Surface* s, Painter::Uint8Color c) {
+    if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) return;
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    const int stride = s->pitch / 4;
+    for (int y = 0; y < s->h; ++y)
+        for (uint32_t* p = px + y * stride; p < px + y * stride + s->w; ++p) {
+            const uint32_t v = *p;
+            const uint32_t a = (v >> 24) * c.a / 255, r = ((v >> 16) & 0xff) * c.r / 255,
+                           g = ((v >> 8) & 0xff) * c.g / 255, b = (v & 0xff) * c.b / 255;
+            *p = a << 24 | r << 16 | g << 8 | b;
+        }
+}
+
+bool Opaque(const SDL_Surface* s) {
+    const auto* px = static_cast<const uint32_t*>(s->pixels);
+    const int stride = s->pitch / 4;
+    for (int y = 0; y < s->h; ++y)
+        for (const uint32_t* p = px + y * stride; p < px + y * stride + s->w; ++p)
+            if ((*p >> 24) != 0xff) return false;
+    return true;
+}
+
 }  // namespace
 
 Painter::Box Painter::Box::Intersect(const Box& o) const {
@@ -153,7 +176,20 @@ Painter::Box Painter::Box::Union(const Box& o) const {
     return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
 }
 
-Painter::Painter(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+Painter::Painter(SDL_Renderer* renderer, FontSet& fonts, Keep keep) : renderer_(renderer), fonts_(fonts) {
+    // The software renderer draws into memory of its own that nothing else writes: the frame
+    // stays there between presents. A GPU's back buffer does not, so the frame is kept in a
+    // texture and copied over.
+    SDL_RendererInfo info;
+    inPlace_ = keep == Keep::Best && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+               (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Painter::Forget() {
+    keptKeys_.clear();
+    keptBoxes_.clear();
+    keptCameras_.clear();
+}
 
 Painter::~Painter() {
     for (auto* cache : {&cache_, &scaled_})
@@ -311,12 +347,19 @@ void Painter::Draw(const RenderList& list, int width, int height, Redraw redraw)
 }
 
 bool Painter::EnsureKept() {
-    if (kept_ && keptW_ == width_ && keptH_ == height_) return true;
+    if ((kept_ || inPlace_) && keptW_ == width_ && keptH_ == height_) return true;
     if (kept_) SDL_DestroyTexture(kept_);
     kept_ = nullptr;
     keptKeys_.clear();
     keptBoxes_.clear();
-    if (!SDL_RenderTargetSupported(renderer_) || width_ <= 0 || height_ <= 0) return false;
+    keptW_ = keptH_ = 0;
+    if (width_ <= 0 || height_ <= 0) return false;
+    if (inPlace_) {
+        keptW_ = width_;
+        keptH_ = height_;
+        return false;
+    }
+    if (!SDL_RenderTargetSupported(renderer_)) return false;
     // The window's own format, so handing the frame over is a plain copy.
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     const Uint32 format =
@@ -680,6 +723,7 @@ void Painter::DrawRect(const Cached* tex, const Frame& f, float u0, float v0, fl
         const bool whole = TexturePart(*tex, src, tu, tv, part);
         SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex->texture, c.a);
+        SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(renderer_, tex->texture, whole ? nullptr : &part, &dst, angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
         return;
@@ -695,6 +739,7 @@ void Painter::DrawRect(const Cached* tex, const Frame& f, float u0, float v0, fl
     }
     if (measuring_) return TouchVertices(v, 4);
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (tex) SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, v, 4, kIndices, 6);
 }
 
@@ -712,23 +757,33 @@ void Painter::TouchVertices(const SDL_Vertex* v, size_t n) {
 void Painter::Copy(const Cached* tex, const SDL_Rect* part, int x, int y, int w, int h, bool flipX,
                    bool flipY, Uint8Color c) {
     if (measuring_) return Touch({x, y, x + w, y + h});
-    SDL_Texture* t = tex->texture;
+    const Cached* t = tex;
     const SDL_Rect* from = part;
-    if ((part ? part->w : tex->w) != w || (part ? part->h : tex->h) != h || flipX || flipY) {
-        from = nullptr;
-        t = Scaled(tex, part, w, h, flipX, flipY);
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    // A tinted picture is tinted once: a tint per pixel is the software renderer's slowest copy.
+    // Glyphs take their colour from each use and stay as they are.
+    if ((part ? part->w : tex->w) != w || (part ? part->h : tex->h) != h || flipX || flipY ||
+        (tinted && tex->keep)) {
+        const Uint8Color tint = tex->keep ? c : Uint8Color{255, 255, 255, 255};
+        t = Scaled(tex, part, w, h, flipX, flipY, tint);
         if (!t) return;
+        from = nullptr;
+        if (tex->keep) c = {255, 255, 255, 255};
     }
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t->texture, c.a);
+    // Wholly opaque and untinted, a copy is a plain store.
+    SDL_SetTextureBlendMode(t->texture, t->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect dst{x, y, w, h};
-    SDL_RenderCopy(renderer_, t, from, &dst);
+    SDL_RenderCopy(renderer_, t->texture, from, &dst);
 }
 
-SDL_Texture* Painter::Scaled(const Cached* tex, const SDL_Rect* part, int w, int h, bool flipX, bool flipY) {
+const Painter::Cached* Painter::Scaled(const Cached* tex, const SDL_Rect* part, int w, int h, bool flipX,
+                                       bool flipY, Uint8Color tint) {
     const SDL_Rect src = part ? *part : SDL_Rect{0, 0, tex->w, tex->h};
     std::string key;
-    Put(key, tex->id), Put(key, src), Put(key, w), Put(key, h), Put(key, flipX), Put(key, flipY);
+    Put(key, tex->id), Put(key, src), Put(key, w), Put(key, h), Put(key, flipX), Put(key, flipY),
+        Put(key, tint);
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
         Cached c;
@@ -739,9 +794,10 @@ SDL_Texture* Painter::Scaled(const Cached* tex, const SDL_Rect* part, int w, int
             SDL_Rect from = src;
             SDL_BlitScaled(tex->pixels, &from, s, nullptr);
             Mirror(s, flipX, flipY);
+            Tint(s, tint);
+            c.opaque = Opaque(s);
             c.texture = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_FreeSurface(s);
-            if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         }
         c.w = w;
         c.h = h;
@@ -749,7 +805,7 @@ SDL_Texture* Painter::Scaled(const Cached* tex, const SDL_Rect* part, int w, int
         it = scaled_.emplace(std::move(key), c).first;
     }
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return it->second.texture ? &it->second : nullptr;
 }
 
 void Painter::DrawFan(const Cached* tex, const Frame& f, Vec2 centre, const std::vector<Vec2>& ring,
@@ -772,6 +828,7 @@ void Painter::DrawFan(const Cached* tex, const Frame& f, Vec2 centre, const std:
     if (tex) {
         SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex->texture, 255);
+        SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, v.data(), static_cast<int>(v.size()),
                        idx.data(), static_cast<int>(idx.size()));
@@ -792,6 +849,7 @@ const Painter::Cached* Painter::Picture(const std::string& file) {
             c.pixels = rgba ? SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
             if (rgba) SDL_FreeSurface(rgba);
             c.texture = c.pixels ? SDL_CreateTextureFromSurface(renderer_, c.pixels) : nullptr;
+            c.opaque = c.pixels && Opaque(c.pixels);
             if (c.texture) {
                 SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
                 c.w = img->w;

@@ -24,8 +24,11 @@ class FontSet;
 class Painter {
 public:
     enum class Redraw { Changed, All };
+    // Where the frame is kept: in the renderer's own target when it keeps its pixels between
+    // presents (the software renderer), else in a texture; Texture: always in a texture.
+    enum class Keep { Best, Texture };
 
-    Painter(SDL_Renderer* renderer, FontSet& fonts);
+    Painter(SDL_Renderer* renderer, FontSet& fonts, Keep keep = Keep::Best);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -33,6 +36,9 @@ public:
     // Brings the frame to the list and copies it onto the renderer's target (no present).
     // width and height: the target's size in pixels.
     void Draw(const RenderList& list, int width, int height, Redraw redraw = Redraw::Changed);
+    // The next Draw draws it all: the target's pixels were lost (a new window surface, a reset
+    // of the renderer's textures).
+    void Forget();
     // The share of the window drawn by the last Draw (1: all of it).
     float redrawnShare() const { return redrawnShare_; }
 
@@ -44,6 +50,9 @@ public:
 
     int cachedTextures() const { return static_cast<int>(cache_.size()); }
 
+    struct Uint8Color {
+        unsigned char r, g, b, a;
+    };
     // A part of a texture in fractions of its size, v up.
     struct Uv {
         float u0, v0, u1, v1;
@@ -56,10 +65,8 @@ private:
         int w = 0, h = 0;
         int id = 0;  // never reused, so scaled parts of a texture let go are never mistaken
         int lastUsed = 0;
-        bool keep = false;  // pictures stay; glyph strings go when unused
-    };
-    struct Uint8Color {
-        unsigned char r, g, b, a;
+        bool keep = false;    // pictures stay; glyph strings go when unused
+        bool opaque = false;  // every pixel
     };
     // Screen pixels, top-left origin, x1 and y1 past the end.
     struct Box {
@@ -95,7 +102,9 @@ private:
     // A texture part copied at its size, or a part scaled and mirrored into a texture of its own.
     void Copy(const Cached* tex, const SDL_Rect* part, int x, int y, int w, int h, bool flipX, bool flipY,
               Uint8Color color);
-    SDL_Texture* Scaled(const Cached* tex, const SDL_Rect* part, int w, int h, bool flipX, bool flipY);
+    // A part scaled, mirrored and tinted (all 255: not tinted), made once and kept.
+    const Cached* Scaled(const Cached* tex, const SDL_Rect* part, int w, int h, bool flipX, bool flipY,
+                         Uint8Color tint);
     void ClearTo(const RenderList& list, const Box& region);
     void Present();
     bool EnsureKept();
@@ -116,6 +125,7 @@ private:
     int nextId_ = 0;
     // The kept frame and what it shows: each drawn item's key and the pixels it covers.
     SDL_Texture* kept_ = nullptr;
+    bool inPlace_ = false;
     int keptW_ = 0, keptH_ = 0;
     std::string keptCameras_;
     std::vector<std::string> keptKeys_;

@@ -31,7 +31,7 @@
 namespace engine::frontend {
 namespace {
 
-constexpr float kMaxDelta = 1.f / 3;  // a stall (a drag of the window, a breakpoint) is not a leap
+constexpr float kMaxDelta = 1.f / 3;   // a stall (a drag of the window, a breakpoint) is not a leap
 constexpr int kReadyFrames = 60 * 60;  // a screenshot waits this long for the game to get ready
 // The mouse wheel scrolls as a drag would: each notch moves a pointer held down where the
 // mouse is by this many window pixels; it lifts once the wheel has rested a few frames.
@@ -179,6 +179,7 @@ void WindowRun::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                painter_->Forget();  // a new window surface
                 SDL_GetRendererOutputSize(renderer_, &width_, &height_);
                 if (host_->running()) Screen::SetSize(width_, height_);
             } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
@@ -186,6 +187,10 @@ void WindowRun::HandleEvent(const SDL_Event& e) {
             } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
                 host_->Resume();
             }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            painter_->Forget();
             break;
         case SDL_APP_DIDENTERBACKGROUND:
             host_->Pause();
@@ -408,6 +413,7 @@ int WindowRun::Run() {
             wf.height = height_;
             wf.drawMilliseconds = drawMs_;
             wf.listMilliseconds = listMs_;
+            wf.redrawnShare = painter_->redrawnShare();
             wf.host = host_.get();
             wf.window = window_;
             if (!options_.onFrame(wf)) break;

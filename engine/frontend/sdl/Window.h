@@ -17,6 +17,7 @@ struct WindowFrame {
     int height = 0;
     double drawMilliseconds = 0;  // building the render list and drawing it, this frame
     double listMilliseconds = 0;  // the building part
+    float redrawnShare = 1;       // the share of the window drawn again (the rest was kept)
     testing::Host* host = nullptr;
     SDL_Window* window = nullptr;
 };
@@ -32,8 +33,8 @@ struct WindowOptions {
     // Host commands run in the window, each frame drawn; the run ends with the script's exit
     // code (1 too when the window is closed before the end).
     std::string script;
-    std::string dump;           // the scene tree and the settings store as JSON, written at the end
-    int width = 540;            // window size, portrait
+    std::string dump;  // the scene tree and the settings store as JSON, written at the end
+    int width = 540;   // window size, portrait
     int height = 960;
     std::string title = "marrowfield";
     // Ends the run (with the quit notices) after this much wall time; 0: no limit.
