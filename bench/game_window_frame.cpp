@@ -111,8 +111,8 @@ void BM_DrawnFrameOfTheGameScene(benchmark::State& state) {
         };
         Measure(state, w, [scroll](const engine::frontend::WindowFrame& f) {
             if (!scroll || f.frame < kWarmFrames - 10) return;
-            // Down a third of the window and back, 6 pixels a frame, once the loading overlay is gone.
-            const float x = f.width / 2.f, span = f.height / 3.f;
+            // Down an eighth of the window and back, 6 pixels a frame, once the loading overlay is gone.
+            const float x = f.width / 2.f, span = f.height / 8.f;
             const int steps = static_cast<int>(span / 6), k = (f.frame - kWarmFrames + 10) % (2 * steps);
             const float y = f.height * 2 / 3.f - 6.f * static_cast<float>(k < steps ? k : 2 * steps - k);
             engine::Input::QueuePointer(

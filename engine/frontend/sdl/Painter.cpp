@@ -19,8 +19,9 @@ namespace {
 
 constexpr float kAxisEpsilon = 1e-3f;
 constexpr int kGlyphsKeptFrames = 300;
-// Scaled parts kept, in pixels; past it the ones unused longest go.
-constexpr long long kScaledPixelBudget = 16ll << 20;
+// Scaled parts kept, in pixels; past it the ones unused for kScaledKeptFrames go.
+constexpr long long kScaledPixelBudget = 32ll << 20;
+constexpr int kScaledKeptFrames = 120;
 // Changes over more of the window than this, or in more places, redraw it all.
 constexpr float kWholeShare = 0.6f;
 constexpr size_t kMaxRegions = 12;
@@ -904,9 +905,11 @@ void Painter::Evict() {
         }
     }
     if (scaledPixels_ <= kScaledPixelBudget) return;
-    // Scaled parts by age: a part out of sight for long goes first, down to three quarters.
+    // Past the budget the parts out of use longest go, down to three quarters of it; a part
+    // used lately stays whatever its size, so a scroll never makes its backgrounds again.
     std::vector<std::pair<int, std::string>> byAge;
-    for (auto& [key, c] : scaled_) byAge.emplace_back(c.lastUsed, key);
+    for (auto& [key, c] : scaled_)
+        if (frame_ - c.lastUsed > kScaledKeptFrames) byAge.emplace_back(c.lastUsed, key);
     std::sort(byAge.begin(), byAge.end());
     for (auto& [used, key] : byAge) {
         if (scaledPixels_ <= kScaledPixelBudget / 4 * 3) break;
