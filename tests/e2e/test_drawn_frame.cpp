@@ -1,6 +1,6 @@
 // The window's kept frame: only what changed is drawn again, and after every frame of a played
-// game (items riding, a pop-up opening and closing, the field scrolled, the gold counting) it is
-// the same, pixel for pixel, as the whole frame drawn afresh.
+// game (items riding, a pop-up opening and closing, the field scrolled, the gold counting, the
+// window's pixels lost) it is the same, pixel for pixel, as the whole frame drawn afresh.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,6 +104,8 @@ TEST_P(DrawnFrame, TheKeptFrameMatchesAWholeRedrawAfterEveryFrameOfPlay) {
         const engine::RenderList list = engine::BuildRenderList();
         kept.painter->Draw(list, size.w, size.h);
         whole.painter->Draw(list, size.w, size.h, Painter::Redraw::All);
+        SDL_RenderFlush(kept.renderer);
+        SDL_RenderFlush(whole.renderer);
         ++frames;
         if (kept.painter->redrawnShare() < 1) ++partial;
         const std::string d = Difference(kept, whole);
@@ -136,6 +138,11 @@ TEST_P(DrawnFrame, TheKeptFrameMatchesAWholeRedrawAfterEveryFrameOfPlay) {
         g.record().AddGold(engine::BigInteger(1234 * (i + 1)));
         g.Advance(0.3);
     }
+    step = "the frame lost and forgotten";
+    SDL_SetClipRect(kept.surface, nullptr);  // the renderer's last clip is left on it
+    SDL_FillRect(kept.surface, nullptr, SDL_MapRGB(kept.surface->format, 255, 0, 255));
+    kept.painter->Forget();
+    g.Frames(2);
     g.host().SetAfterFrame(nullptr);
 
     EXPECT_EQ(failures, 0);

@@ -187,9 +187,7 @@ Painter::Painter(SDL_Renderer* renderer, FontSet& fonts, Keep keep) : renderer_(
 }
 
 void Painter::Forget() {
-    keptKeys_.clear();
-    keptBoxes_.clear();
-    keptCameras_.clear();
+    keptW_ = keptH_ = 0;  // made anew, and drawn whole
 }
 
 Painter::~Painter() {
