@@ -48,12 +48,19 @@ struct Target {
 // The pixels two targets differ in: how many and the box around them, empty when none.
 std::string Difference(const Target& a, const Target& b) {
     int count = 0, x0 = a.surface->w, y0 = a.surface->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < a.surface->h; ++y)
+    const size_t row = static_cast<size_t>(a.surface->w) * 4;
+    for (int y = 0; y < a.surface->h; ++y) {
+        const auto* pa =
+            static_cast<const uint8_t*>(a.surface->pixels) + static_cast<size_t>(y) * a.surface->pitch;
+        const auto* pb =
+            static_cast<const uint8_t*>(b.surface->pixels) + static_cast<size_t>(y) * b.surface->pitch;
+        if (std::memcmp(pa, pb, row) == 0) continue;
         for (int x = 0; x < a.surface->w; ++x)
             if (a.At(x, y) != b.At(x, y)) {
                 ++count;
                 x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
             }
+    }
     if (count == 0) return {};
     std::ostringstream s;
     s << count << " pixels differ in x " << x0 << ".." << x1 << ", y " << y0 << ".." << y1;
@@ -95,7 +102,7 @@ TEST_P(DrawnFrame, TheKeptFrameMatchesAWholeRedrawAfterEveryFrameOfPlay) {
     o.screenWidth = size.w;
     o.screenHeight = size.h;
     world_test::Game g(o);
-    Target kept(size.w, size.h, fonts_, size.keep), whole(size.w, size.h, fonts_);
+    Target kept(size.w, size.h, fonts_, size.keep), whole(size.w, size.h, fonts_, size.keep);
     ASSERT_TRUE(kept.painter && whole.painter) << SDL_GetError();
 
     int frames = 0, partial = 0, failures = 0;
