@@ -58,6 +58,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/LayerLevelUpButton.h"
 #include "game/world/LayerSlotOpenPriceInfo.h"
+#include "game/world/Popup_Offline.h"
 #include "game/world/QuestManager.h"
 #include "game/world/RailLayerEnd.h"
 #include "game/world/RailLayerStart.h"
@@ -85,7 +86,9 @@ struct StageLog {
     long taps = 0, fieldTaps = 0, boxes = 0;
     double goldStart = 0;
     double autoGold = 0, tapGold = 0;  // the line's income, split by the share of floors automated
-    double hourPlayed = 0, awayPay = -1;  // at the clear: an hour's income played, and an hour away
+    // At the clear: an hour of the line played as it stands, an hour away as paid into the wallet,
+    // and what the hour away left in the end floor's pool.
+    double hourPlayed = 0, awayPay = -1, awayPool = 0;
     std::vector<std::pair<double, double>> goldCurve;  // (minutes into the stage, gold)
     std::vector<int> levels;  // start, floors..., end at the clear
     std::map<int, double> capAt;  // floor order -> stage minute it reached the cap
@@ -148,9 +151,11 @@ private:
         now_ += s;
     }
     void TapScreen(engine::Vec2 p) {
+        Account();
         host_->TapScreen(p);
         now_ += 2.0 / 60;
         ++Log().taps;
+        Account();
     }
     bool TapObject(GameObject* g) {
         if (!Shown(g)) return false;
@@ -165,11 +170,30 @@ private:
         if (!Shown(g) || !Scene() || Covered()) return false;
         Scene()->MoveCamera(g->transform()->position().y, false, nullptr);
         auto* col = g->GetComponent<engine::BoxCollider2D>();
+        Account();
         if (!host_->TapWorld(col ? col->WorldCenter() : g->transform()->position())) return false;
         now_ += 2.0 / 60;
         ++Log().taps;
         ++Log().fieldTaps;
+        Account();
         return true;
+    }
+
+    // The line's income is the gold that comes in while the player rests or taps the line's
+    // figures (an end floor without automation pays at its tap). What a pop-up, a quest, a
+    // purchase or a video brings or takes is no income; rewards may land while a pop-up shows,
+    // so those rests do not count either.
+    void Account() {
+        const double g = Gold() - mark_;
+        mark_ = Gold();
+        if (!countLine_ || g <= 0) return;
+        if (measuring_) {
+            windowIncome_ += g;
+            return;
+        }
+        const double share = AutoShare();
+        Log().autoGold += g * share;
+        Log().tapGold += g * (1 - share);
     }
 
     // A pop-up that opened after this look began (a card's show flies the camera): the field
@@ -188,7 +212,7 @@ private:
         Log().stage = Record().stage;
         Log().start = now_;
         Log().goldStart = Gold();
-        lastCollected_ = Record().gold.ToDouble();
+        mark_ = Gold();
     }
 
     void Step() {
@@ -198,25 +222,14 @@ private:
             Begin();
         }
         SampleGold();
-        // The gold the line brought in during the last rest, split by the share of its floors
-        // that run by themselves; what came with a pop-up (rewards, offers) is no income.
-        if (const double g = Gold() - lastGold_; g > 0 && !restedOnPopup_) {
-            const double share = AutoShare();
-            Log().autoGold += g * share;
-            Log().tapGold += g * (1 - share);
-            earned_.push_back({now_, g});
-        }
-        auto rest = [this](double seconds, bool popup) {
-            lastGold_ = Gold();
-            restedOnPopup_ = popup;
-            Advance(seconds);
-        };
+        Account();
+        countLine_ = false;
         if (HandleTutorial()) {
-            rest(0.1, true);
+            Rest(0.1, true);
             return;
         }
         if (HandlePopup()) {  // its closing show runs before the next look
-            rest(0.6, true);
+            Rest(0.6, true);
             return;
         }
         bool acted = TapLine();
@@ -224,7 +237,13 @@ private:
         acted |= Spend();
         acted = acted || Visit();
         const bool idle = AllAuto();
-        rest(acted ? 0.1 : idle ? 2.0 : 0.25, false);
+        Rest(acted ? 0.1 : idle ? 2.0 : 0.25, false);
+    }
+
+    void Rest(double seconds, bool popup) {
+        Account();
+        countLine_ = !popup;
+        Advance(seconds);
     }
 
     // ---- the tutorial: tap its focus window, else the overlay ----
@@ -287,6 +306,8 @@ private:
         }
         auto buttons = top->gameObject()->GetComponentsInChildren<engine::Button>();
         const std::string& topName = top->gameObject()->name();
+        if (auto* off = dynamic_cast<game::Popup_Offline*>(top); off && off->isOffline)
+            offlinePay_ = ParseShort(TextOf(off->lbValue.get()));
         if (topName == "Popup_Shop") return Shop(top->gameObject());
         if (topName == "Popup_CardList") return Cards(top->gameObject());
         if (topName == "Popup_Shortage") shortOfCookies_ = true;
@@ -347,6 +368,15 @@ private:
     bool TapLine() {
         auto* rails = Rails();
         if (!rails) return false;
+        Account();
+        countLine_ = true;
+        struct Restore {
+            Player* p;
+            ~Restore() {
+                p->Account();
+                p->countLine_ = false;
+            }
+        } restore{this};
         bool acted = false;
         auto& rec = Record();
         if (auto* s = rails->GetLayerStart(); s && s->IsRailReady() && !rec.GetLayerAutoManager(0))
@@ -389,12 +419,39 @@ private:
         return static_cast<double>(automated) / open;
     }
 
-    // The line's income over the last ten minutes played, as gold an hour.
-    double HourPlayed() const {
-        double sum = 0, from = std::max(Log().start, now_ - 600);
-        for (auto it = earned_.rbegin(); it != earned_.rend() && it->first >= from; ++it) sum += it->second;
-        return now_ > from ? sum * 3600 / (now_ - from) : 0;
+    // An hour of the line as it stands at the clear, as gold an hour: a few minutes played with
+    // nothing bought, only the figures tapped that wait. The stage's income before the clear is
+    // no measure: it grew with every purchase, and it started at nothing. The end floor may
+    // still be working off a pool, or be the one that holds the line back: the lower of what
+    // reached the wallet and what the line made (wallet plus pool) is what an hour keeps paying.
+    // These minutes are not the stage's.
+    double MeasureHourPlayed() {
+        constexpr double kWindow = 300;
+        const long taps = Log().taps, fieldTaps = Log().fieldTaps;
+        Account();
+        measuring_ = true;
+        windowIncome_ = 0;
+        const double pool = Pool(), until = now_ + kWindow;
+        while (now_ < until) {
+            Account();
+            countLine_ = false;
+            if (HandlePopup()) {
+                Rest(0.6, true);
+                continue;
+            }
+            const bool acted = TapLine();
+            Rest(acted ? 0.1 : 0.25, false);
+        }
+        Account();
+        measuring_ = false;
+        countLine_ = false;
+        Log().taps = taps;
+        Log().fieldTaps = fieldTaps;
+        const double made = windowIncome_ + (Pool() - pool);
+        return std::max(0.0, std::min(windowIncome_, made)) * 3600 / kWindow;
     }
+
+    double Pool() const { return Record().GetEndGold().ToDouble(); }
 
     bool AllAuto() const {
         auto* rails = Rails();
@@ -447,7 +504,7 @@ private:
                 // An hour away at the clear: the offline pay against an hour played (the stage's
                 // gold goes with the next stage, so the pacing stays as played).
                 if (opt_.away > 0 && Log().stage >= 2) {
-                    Log().hourPlayed = HourPlayed();
+                    Log().hourPlayed = MeasureHourPlayed();
                     MeasureAway();
                     return true;
                 }
@@ -680,11 +737,17 @@ private:
         for (int i = 0; i < 20 && HandlePopup(); ++i) Advance(0.6);
     }
 
+    // The pay is read off the offline pop-up, as the player sees it before collecting (other
+    // pop-ups at the start may bring gold too); the pool is what the collection left for the
+    // end floor to take in later.
     void MeasureAway() {
-        const double before = Gold();
+        Account();
+        const double pool = Pool();
+        offlinePay_ = -1;
         LeaveAndReturn(opt_.away);
-        Log().awayPay = Gold() - before;
-        lastGold_ = Gold();
+        Log().awayPay = offlinePay_;
+        Log().awayPool = Pool() - pool;
+        mark_ = Gold();
     }
 
     void Finish() {
@@ -715,6 +778,9 @@ private:
                 std::printf(" | hour away %.2g = %.0f%% of an hour played", l.awayPay, 100 * l.awayPay / l.hourPlayed);
             std::printf("\n");
             if (opt_.verbose) {
+                if (l.awayPay >= 0)
+                    std::printf("        away: pop-up %.3g, to the pool %.3g; an hour played %.3g\n", l.awayPay, l.awayPool,
+                                l.hourPlayed);
                 for (auto& [m, q] : l.claims) std::printf("        %6.1f %s\n", m, q.c_str());
                 std::printf("        gold:");
                 for (auto& [m, g] : l.goldCurve) std::printf(" %.0f:%.3g", m, g);
@@ -746,8 +812,8 @@ private:
     Options opt_;
     std::optional<engine::testing::Host> host_;
     std::vector<StageLog> logs_;
-    std::vector<std::pair<double, double>> earned_;  // (time, gold the line brought in)
-    bool restedOnPopup_ = false;
+    bool countLine_ = false, measuring_ = false;  // see Account
+    double mark_ = 0, windowIncome_ = 0, offlinePay_ = -1;
     std::set<const void*> claimed_;
     std::map<std::pair<const void*, std::string>, int> pressed_;
     static constexpr double kVisitEvery = 240;
@@ -762,7 +828,7 @@ private:
     int actionKey_ = 0;
     std::map<int, double> lastCardLook_;
     std::map<std::string, double> resting_;
-    double now_ = 0, lastSample_ = -1e9, lastCollected_ = 0, lastGold_ = 0;
+    double now_ = 0, lastSample_ = -1e9;
     bool finished_ = false;
 };
 
