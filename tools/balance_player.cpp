@@ -42,6 +42,7 @@
 #include "game/data/UserCardData.h"
 #include "game/meta/Card_Item.h"
 #include "game/meta/Popup_Card.h"
+#include "game/meta/Popup_Fortune.h"
 #include "game/meta/QuestItem.h"
 #include "game/meta/ShopItem_List.h"
 #include "game/meta/ShopItem_List_Box.h"
@@ -55,6 +56,8 @@
 #include "game/world/AdPombleCookie.h"
 #include "game/world/Ads_Balloon.h"
 #include "game/world/Boot.h"
+#include "game/world/Fortune_Alarm.h"
+#include "game/world/FortuneCookie_Item.h"
 #include "game/world/GameScene.h"
 #include "game/world/LayerLevelUpButton.h"
 #include "game/world/LayerSlotOpenPriceInfo.h"
@@ -83,7 +86,7 @@ struct Options {
 struct StageLog {
     int stage = 0;
     double start = 0, end = -1;
-    long taps = 0, fieldTaps = 0, boxes = 0;
+    long taps = 0, fieldTaps = 0, boxes = 0, cookies = 0;
     double goldStart = 0;
     double autoGold = 0, tapGold = 0;  // the line's income, split by the share of floors automated
     // At the clear: an hour of the line played as it stands, an hour away as paid into the wallet,
@@ -234,8 +237,11 @@ private:
         }
         bool acted = TapLine();
         acted |= ClaimQuests();
+        acted |= OpenFortuneBoard();
         acted |= Spend();
-        acted = acted || Visit();
+        // The shop and the cards are looked in when due, even while the line keeps the player
+        // tapping: a floor short of cards is tapped for good otherwise.
+        acted |= Visit();
         const bool idle = AllAuto();
         Rest(acted ? 0.1 : idle ? 2.0 : 0.25, false);
     }
@@ -306,9 +312,12 @@ private:
         }
         auto buttons = top->gameObject()->GetComponentsInChildren<engine::Button>();
         const std::string& topName = top->gameObject()->name();
-        if (auto* off = dynamic_cast<game::Popup_Offline*>(top); off && off->isOffline)
+        if (auto* off = dynamic_cast<game::Popup_Offline*>(top); off && off->isOffline) {
             offlinePay_ = ParseShort(TextOf(off->lbValue.get()));
+            offlinePool_ = off->endLayer_Gold.ToDouble();
+        }
         if (topName == "Popup_Shop") return Shop(top->gameObject());
+        if (auto* board = dynamic_cast<game::Popup_Fortune*>(top)) return FortuneBoard(board);
         if (topName == "Popup_CardList") return Cards(top->gameObject());
         if (topName == "Popup_Shortage") shortOfCookies_ = true;
         if (topName == "Popup_BoxPurchaseCheck" || topName == "Popup_PurchaseCheck")
@@ -521,6 +530,40 @@ private:
                     if (Shown(b->objBody.get()) && TapField(b->objBody.get())) return (lastBalloon_ = now_, true);
         }
         return false;
+    }
+
+    // ---- the fortune board: its bubble on the end floor shows while tickets are held ----
+    bool OpenFortuneBoard() {
+        if (now_ < nextFortune_ || Covered()) return false;
+        auto* rails = Rails();
+        auto* end = rails ? rails->GetLayerEnd() : nullptr;
+        if (!end) return false;
+        for (auto* root : engine::SceneManager::AllRoots())
+            for (auto* alarm : root->GetComponentsInChildren<game::Fortune_Alarm>()) {
+                if (!alarm->IsAlarm()) continue;
+                nextFortune_ = now_ + 60;
+                if (Scene()) Scene()->MoveCamera_TargetLayer(end->GetLayerOrder(), false, nullptr);
+                Advance(1.0 / 60);  // the bubble follows the cookie on the next frame
+                if (auto* b = alarm->objParent ? alarm->objParent->GetComponent<engine::Button>() : nullptr)
+                    if (TapButton(b)) return true;
+            }
+        return false;
+    }
+
+    // A cookie for each ticket; the rewards come by themselves, the cards in their pop-ups.
+    bool FortuneBoard(game::Popup_Fortune* board) {
+        if (board->IsAni()) return true;  // a cookie is opening
+        if (ParseShort(TextOf(board->lbTicket.get())) > 0)
+            for (auto& ref : board->listItem) {
+                auto* cookie = ref.get();
+                if (!cookie || !Shown(cookie->gameObject()) || Shown(cookie->objReward.get())) continue;
+                if (opt_.verbose) std::fprintf(stderr, "[%7.1f] fortune: cookie %d\n", now_, cookie->GetOrder());
+                ++Log().cookies;
+                if (TapObject(cookie->gameObject())) return true;
+            }
+        // Out of tickets (or the refresh sign shown without any): back in a while.
+        nextFortune_ = now_ + kVisitEvery;
+        return Leave(board->gameObject());
     }
 
     // ---- the shop and the card list, looked in now and then ----
@@ -738,15 +781,15 @@ private:
     }
 
     // The pay is read off the offline pop-up, as the player sees it before collecting (other
-    // pop-ups at the start may bring gold too); the pool is what the collection left for the
+    // pop-ups at the start may bring gold too); the pool is what the collection leaves for the
     // end floor to take in later.
     void MeasureAway() {
         Account();
-        const double pool = Pool();
         offlinePay_ = -1;
+        offlinePool_ = 0;
         LeaveAndReturn(opt_.away);
         Log().awayPay = offlinePay_;
-        Log().awayPool = Pool() - pool;
+        Log().awayPool = offlinePool_;
         mark_ = Gold();
     }
 
@@ -813,13 +856,13 @@ private:
     std::optional<engine::testing::Host> host_;
     std::vector<StageLog> logs_;
     bool countLine_ = false, measuring_ = false;  // see Account
-    double mark_ = 0, windowIncome_ = 0, offlinePay_ = -1;
+    double mark_ = 0, windowIncome_ = 0, offlinePay_ = -1, offlinePool_ = 0;
     std::set<const void*> claimed_;
     std::map<std::pair<const void*, std::string>, int> pressed_;
     static constexpr double kVisitEvery = 240;
     double lastBoost_ = -1e9, lastTreat_ = -1e9, lastBalloon_ = -1e9, lastShop_ = -1e9, lastCards_ = -1e9;
     bool shopping_ = false, carding_ = false, shortOfCookies_ = false, guestsLooked_ = false;
-    double freeCookiesAt_ = 0;
+    double freeCookiesAt_ = 0, nextFortune_ = 0;
     int visitTries_ = 0;
     std::map<int, double> cardRest_;
     long tutorialWaits_ = 0, popupWaits_ = 0;
