@@ -2,9 +2,13 @@
 // per stage, the time it took, the taps, the gold curve, the share of automated income, the
 // floors' levels at the clear and what held it back.
 //
-//   balance_player [--hours H] [--stages N] [--away SECONDS] [--data-dir DIR] [--verbose]
+//   balance_player [--hours H] [--stages N] [--away SECONDS] [--event MINUTES] [--data-dir DIR]
+//                  [--verbose]
 //
 // With --data-dir the game is saved there, so the window can open the played game afterwards.
+// At each clear from the third stage on, when the game offers the running event on coming back,
+// the player joins it for --event minutes (0: never) before going on; those minutes, their
+// taps and gold are the event's, not the stage's (the cleared stage's gold does not carry over).
 //
 // It only acts through what the screen shows: it taps floors whose worker waits, level-up,
 // automation, floor and slot buttons, quest rows and the buttons of the pop-up on top, and it
@@ -41,7 +45,10 @@
 #include "game/data/TableManager.h"
 #include "game/data/UserCardData.h"
 #include "game/meta/Card_Item.h"
+#include "game/meta/EventButtonIcon.h"
 #include "game/meta/Popup_Card.h"
+#include "game/meta/Popup_DoggyPass.h"
+#include "game/meta/Popup_Event.h"
 #include "game/meta/Popup_Fortune.h"
 #include "game/meta/QuestItem.h"
 #include "game/meta/ShopItem_List.h"
@@ -78,6 +85,7 @@ struct Options {
     double hours = 9;
     int stages = 8;
     double away = 3600;
+    double eventMinutes = 10;
     bool verbose = false;
     std::string dataDir;
 };
@@ -219,12 +227,13 @@ private:
     }
 
     void Step() {
+        if (InEvent() != inEvent_) SwitchEventLog();
         const int stage = Record().stage;
-        if (stage != Log().stage) {
+        if (!inEvent_ && stage != Log().stage) {
             if (Log().end < 0) Log().end = now_;
             Begin();
         }
-        SampleGold();
+        if (!inEvent_) SampleGold();
         Account();
         countLine_ = false;
         if (HandleTutorial()) {
@@ -235,13 +244,17 @@ private:
             Rest(0.6, true);
             return;
         }
+        if (inEvent_ && now_ >= eventUntil_ && LeaveEvent()) {
+            Rest(0.6, true);
+            return;
+        }
         bool acted = TapLine();
         acted |= ClaimQuests();
         acted |= OpenFortuneBoard();
         acted |= Spend();
         // The shop and the cards are looked in when due, even while the line keeps the player
         // tapping: a floor short of cards is tapped for good otherwise.
-        acted |= Visit();
+        if (!inEvent_) acted |= Visit();  // gems are shared: the event spends none of them
         const bool idle = AllAuto();
         Rest(acted ? 0.1 : idle ? 2.0 : 0.25, false);
     }
@@ -312,12 +325,37 @@ private:
         }
         auto buttons = top->gameObject()->GetComponentsInChildren<engine::Button>();
         const std::string& topName = top->gameObject()->name();
-        if (auto* off = dynamic_cast<game::Popup_Offline*>(top); off && off->isOffline) {
+        if (auto* off = dynamic_cast<game::Popup_Offline*>(top); off && opt_.verbose)
+            std::fprintf(stderr, "[%7.1f] offline pop-up (%s): %s for %d s, %.3g to the pool\n", now_,
+                         InEvent() ? "event" : "main", TextOf(off->lbValue.get()).c_str(), off->offline_Time,
+                         off->endLayer_Gold.ToDouble());
+        if (auto* off = dynamic_cast<game::Popup_Offline*>(top); off && off->isOffline && offlinePay_ < 0) {
             offlinePay_ = ParseShort(TextOf(off->lbValue.get()));
             offlinePool_ = off->endLayer_Gold.ToDouble();
         }
         if (topName == "Popup_Shop") return Shop(top->gameObject());
         if (auto* board = dynamic_cast<game::Popup_Fortune*>(top)) return FortuneBoard(board);
+        if (auto* ev = dynamic_cast<game::Popup_Event*>(top); ev && eventDue_ && !inEvent_) {
+            for (auto* b : buttons)
+                if (b->gameObject()->name() == "Btn_EventEnter" && Shown(b)) {
+                    eventDue_ = false;
+                    eventUntil_ = now_ + opt_.eventMinutes * 60;
+                    ++eventVisits_;
+                    if (opt_.verbose) std::fprintf(stderr, "[%7.1f] event: joined\n", now_);
+                    return TapButton(b);
+                }
+        }
+        // The pass the event offers for a video, once: what its steps earn is paid at the exchange.
+        if (auto* pass = dynamic_cast<game::Popup_DoggyPass*>(top); pass && Shown(pass->btnPass_1.get()) &&
+                                                                    ++pressed_[{top, "Btn_Pass_1"}] <= 1) {
+            if (opt_.verbose) std::fprintf(stderr, "[%7.1f] event: the pass\n", now_);
+            TapButton(pass->btnPass_1.get());
+            for (int i = 0; i < 100 && game::AdPluginStandIn::Playing(); ++i) Advance(0.25);
+            return true;
+        }
+        if (topName == "Popup_ExitSeasonal" && leaving_)
+            for (auto* b : buttons)
+                if (b->gameObject()->name() == "Btn_Exit" && TapButton(b)) return true;
         if (topName == "Popup_CardList") return Cards(top->gameObject());
         if (topName == "Popup_Shortage") shortOfCookies_ = true;
         if (topName == "Popup_BoxPurchaseCheck" || topName == "Popup_PurchaseCheck")
@@ -338,7 +376,8 @@ private:
             cardTry_ = 0;
         }
         static const std::vector<std::string> kGoOn = {"Clear", "Get", "OK", "Ok", "Complete", "Upgrade", "Next",
-                                                       "Open", "Auto", "Claim", "Confirm", "Yes", "Start", "Ads"};
+                                                       "Open", "Auto", "Claim", "Confirm", "Yes", "Start", "Ads",
+                                                       "Exchange"};
         static const std::vector<std::string> kLeave = {"Close", "Exit", "Cancel"};
         // Pass 0 goes on without a video, pass 1 with one (the booster, the balloon), pass 2 leaves.
         for (int withAds = 0; withAds < 3; ++withAds)
@@ -506,7 +545,7 @@ private:
                 if (ui && ui->bottomUI && TapButton(ui->bottomUI->btnMenu[0].get())) return true;
             }
         }
-        if (Shown(qm->btnNextStage.get())) {
+        if (!inEvent_ && Shown(qm->btnNextStage.get())) {
             if (Log().levels.empty()) {
                 Log().levels = Levels();
                 Log().end = now_;  // the stage is played out once it can be left
@@ -530,6 +569,36 @@ private:
                     if (Shown(b->objBody.get()) && TapField(b->objBody.get())) return (lastBalloon_ = now_, true);
         }
         return false;
+    }
+
+    // ---- the event, joined at a clear: its own line, quests and pass ----
+    bool InEvent() const { return Scene() && Scene()->GameType() != 0; }
+
+    // The event's play goes to a log of its own, set aside when the player is back.
+    void SwitchEventLog() {
+        Account();
+        if (InEvent()) {
+            logs_.push_back({});
+            Log().stage = Record().stage;
+            Log().start = now_;
+        } else {
+            Log().end = now_;
+            eventLogs_.push_back(Log());
+            logs_.pop_back();
+            leaving_ = false;
+        }
+        inEvent_ = InEvent();
+        mark_ = Gold();
+        countLine_ = false;
+    }
+
+    // The HUD's event button turns into the way out while the event is played.
+    bool LeaveEvent() {
+        if (Covered()) return false;
+        auto* icon = game::EventButtonIcon::Find();
+        if (!icon || icon->eventType != game::E_EVENT_TYPE::EXIT) return false;
+        leaving_ = true;
+        return TapButton(icon->gameObject()->GetComponent<engine::Button>());
     }
 
     // ---- the fortune board: its bubble on the end floor shows while tickets are held ----
@@ -787,7 +856,9 @@ private:
         Account();
         offlinePay_ = -1;
         offlinePool_ = 0;
+        eventDue_ = opt_.eventMinutes > 0 && Log().stage < opt_.stages;
         LeaveAndReturn(opt_.away);
+        eventDue_ = false;
         Log().awayPay = offlinePay_;
         Log().awayPool = offlinePool_;
         mark_ = Gold();
@@ -833,6 +904,16 @@ private:
             }
         }
         std::printf("total %.1f min (%.2f h)\n", total, total / 60);
+        if (!eventLogs_.empty()) {
+            double minutes = 0;
+            long taps = 0;
+            for (auto& l : eventLogs_) {
+                minutes += (l.end - l.start) / 60;
+                taps += l.taps;
+            }
+            std::printf("events: %d joined, %zu visits, %.1f min, %ld taps, not in the table above\n", eventVisits_,
+                        eventLogs_.size(), minutes, taps);
+        }
         // The special guests: copies got over the run (spent on levels and spare) against the
         // copies its top level takes.
         auto& tables = game::TableManager::Instance();
@@ -856,6 +937,10 @@ private:
     std::optional<engine::testing::Host> host_;
     std::vector<StageLog> logs_;
     bool countLine_ = false, measuring_ = false;  // see Account
+    bool eventDue_ = false, inEvent_ = false, leaving_ = false;
+    double eventUntil_ = 0;
+    int eventVisits_ = 0;
+    std::vector<StageLog> eventLogs_;
     double mark_ = 0, windowIncome_ = 0, offlinePay_ = -1, offlinePool_ = 0;
     std::set<const void*> claimed_;
     std::map<std::pair<const void*, std::string>, int> pressed_;
@@ -882,13 +967,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--hours" && i + 1 < argc) o.hours = std::atof(argv[++i]);
+        else if (a == "--event" && i + 1 < argc) o.eventMinutes = std::atof(argv[++i]);
         else if (a == "--stages" && i + 1 < argc) o.stages = std::atoi(argv[++i]);
         else if (a == "--away" && i + 1 < argc) o.away = std::atof(argv[++i]);
         else if (a == "--data-dir" && i + 1 < argc) o.dataDir = argv[++i];
         else if (a == "--verbose") o.verbose = true;
         else {
-            std::fprintf(stderr, "usage: balance_player [--hours H] [--stages N] [--away SECONDS] [--data-dir DIR] "
-                         "[--verbose]\n");
+            std::fprintf(stderr, "usage: balance_player [--hours H] [--stages N] [--away SECONDS] [--event MINUTES] "
+                         "[--data-dir DIR] [--verbose]\n");
             return 2;
         }
     }
