@@ -207,6 +207,11 @@ private:
         Log().tapGold += g * (1 - share);
     }
 
+    // A video takes the screen until it has played and paid.
+    void WaitForVideo() {
+        for (int i = 0; i < 100 && game::AdPluginStandIn::Playing(); ++i) Advance(0.25);
+    }
+
     // A pop-up that opened after this look began (a card's show flies the camera): the field
     // waits, since moving the camera under it would cut its flight short.
     bool Covered() const {
@@ -350,7 +355,7 @@ private:
                                                                     ++pressed_[{top, "Btn_Pass_1"}] <= 1) {
             if (opt_.verbose) std::fprintf(stderr, "[%7.1f] event: the pass\n", now_);
             TapButton(pass->btnPass_1.get());
-            for (int i = 0; i < 100 && game::AdPluginStandIn::Playing(); ++i) Advance(0.25);
+            WaitForVideo();
             return true;
         }
         if (topName == "Popup_ExitSeasonal" && leaving_)
@@ -392,8 +397,7 @@ private:
                 if (++pressed_[{top, n + "|" + ShownTexts(top->gameObject())}] > 4) continue;
                 if (opt_.verbose) std::fprintf(stderr, "[%7.1f] popup %s: %s\n", now_, top->gameObject()->name().c_str(), n.c_str());
                 TapButton(b);
-                // A video takes the screen until it has played and paid.
-                for (int i = 0; i < 100 && game::AdPluginStandIn::Playing(); ++i) Advance(0.25);
+                WaitForVideo();
                 return true;
             }
         if (std::none_of(buttons.begin(), buttons.end(), [](engine::Button* b) { return Shown(b); })) {
@@ -667,7 +671,7 @@ private:
                 ++visitTries_;
                 ++Log().boxes;
                 if (TapButton(row->btnBuy.get())) {
-                    for (int i = 0; i < 100 && game::AdPluginStandIn::Playing(); ++i) Advance(0.25);
+                    WaitForVideo();
                     return true;
                 }
             }
@@ -685,7 +689,7 @@ private:
                 if (opt_.verbose) std::fprintf(stderr, "[%7.1f] shop: cookies %d\n", now_, info->GetIdx());
                 ++visitTries_;
                 if (TapButton(row->btnBuy.get())) {
-                    for (int i = 0; i < 100 && game::AdPluginStandIn::Playing(); ++i) Advance(0.25);
+                    WaitForVideo();
                     return true;
                 }
             }
