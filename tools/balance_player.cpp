@@ -858,13 +858,17 @@ private:
     // end floor to take in later.
     void MeasureAway() {
         Account();
+        const long taps = Log().taps, fieldTaps = Log().fieldTaps;  // the stage ended at the clear
         offlinePay_ = -1;
         offlinePool_ = 0;
         eventDue_ = opt_.eventMinutes > 0 && Log().stage < opt_.stages;
         LeaveAndReturn(opt_.away);
         eventDue_ = false;
+        // Still the cleared stage's log: the event's opens at the next step.
         Log().awayPay = offlinePay_;
         Log().awayPool = offlinePool_;
+        Log().taps = taps;
+        Log().fieldTaps = fieldTaps;
         mark_ = Gold();
     }
 
