@@ -760,9 +760,10 @@ void Painter::Copy(const Cached* tex, const SDL_Rect* part, int x, int y, int w,
     const SDL_Rect* from = part;
     const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
     // A tinted picture is tinted once: a tint per pixel is the software renderer's slowest copy.
-    // Glyphs take their colour from each use and stay as they are.
+    // An opaque one is stored once without its alpha, so that its copy is a plain memcpy. Glyphs
+    // take their colour from each use and stay as they are.
     if ((part ? part->w : tex->w) != w || (part ? part->h : tex->h) != h || flipX || flipY ||
-        (tinted && tex->keep)) {
+        (tex->keep && (tinted || tex->opaque))) {
         const Uint8Color tint = tex->keep ? c : Uint8Color{255, 255, 255, 255};
         t = Scaled(tex, part, w, h, flipX, flipY, tint);
         if (!t) return;
@@ -795,7 +796,10 @@ const Painter::Cached* Painter::Scaled(const Cached* tex, const SDL_Rect* part, 
             Mirror(s, flipX, flipY);
             Tint(s, tint);
             c.opaque = Opaque(s);
-            c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            // Without alpha, in the frame's usual format: the copy needs no mask per pixel.
+            SDL_Surface* solid = c.opaque ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0) : nullptr;
+            c.texture = SDL_CreateTextureFromSurface(renderer_, solid ? solid : s);
+            if (solid) SDL_FreeSurface(solid);
             SDL_FreeSurface(s);
         }
         c.w = w;
