@@ -33,7 +33,7 @@ struct Target {
     Target(int w, int h, FontSet& fonts, Painter::Keep keep = Painter::Keep::Best) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
         renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        if (renderer) painter = std::make_unique<Painter>(renderer, fonts, keep);
+        if (renderer) painter = std::make_unique<Painter>(renderer, fonts, keep, surface);
     }
     ~Target() {
         painter.reset();

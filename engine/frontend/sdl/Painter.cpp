@@ -25,6 +25,7 @@ constexpr int kScaledKeptFrames = 120;
 // Changes over more of the window than this, or in more places, redraw it all.
 constexpr float kWholeShare = 0.6f;
 constexpr size_t kMaxRegions = 12;
+constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -177,7 +178,8 @@ Painter::Box Painter::Box::Union(const Box& o) const {
     return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
 }
 
-Painter::Painter(SDL_Renderer* renderer, FontSet& fonts, Keep keep) : renderer_(renderer), fonts_(fonts) {
+Painter::Painter(SDL_Renderer* renderer, FontSet& fonts, Keep keep, SDL_Surface* frame)
+    : renderer_(renderer), fonts_(fonts), givenFrame_(frame) {
     // The software renderer draws into memory of its own that nothing else writes: the frame
     // stays there between presents. A GPU's back buffer does not, so the frame is kept in a
     // texture and copied over.
@@ -326,6 +328,15 @@ void Painter::Draw(const RenderList& list, int width, int height, Redraw redraw)
     redrawnShare_ = screen.area() > 0 ? static_cast<float>(area) / static_cast<float>(screen.area()) : 1.f;
 
     if (kept_) SDL_SetRenderTarget(renderer_, kept_);
+    target_ = nullptr;
+    if (inPlace_ && !kept_) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        SDL_Surface* f = window ? SDL_GetWindowSurface(window) : givenFrame_;
+        // Pixels as the pictures': 32 bits, red, green and blue where ARGB has them.
+        if (f && f->w == width && f->h == height && f->format->BytesPerPixel == 4 &&
+            f->format->Rmask == 0xff0000 && f->format->Gmask == 0xff00 && f->format->Bmask == 0xff)
+            target_ = f;
+    }
     for (const Box& r : regions) {
         region_ = r;
         ClearTo(list, r);
@@ -463,6 +474,7 @@ void Painter::SetClip(const RenderItem& it) {
     SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
     if (b.empty()) r = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
+    clipBox_ = b;
 }
 
 void Painter::DrawSprite(const RenderItem& it) {
@@ -737,9 +749,79 @@ void Painter::DrawRect(const Cached* tex, const Frame& f, float u0, float v0, fl
         v[i].tex_coord = {tu(su[i]), tv(sv[i])};
     }
     if (measuring_) return TouchVertices(v, 4);
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (tex && DrawTurned(tex, v)) return;
     if (tex) SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, v, 4, kIndices, 6);
+    SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, v, 4, kQuad, 6);
+}
+
+bool Painter::DrawTurned(const Cached* tex, const SDL_Vertex* v) {
+    if (!tex->pixels) return false;
+    // Moved by whole pixels only, so that the triangles fall on the pixels they would on the
+    // frame: a turned picture scrolled is the same copy.
+    const float ox = std::floor(v[0].position.x), oy = std::floor(v[0].position.y);
+    SDL_Vertex rel[4];
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int i = 0; i < 4; ++i) {
+        rel[i] = v[i];
+        rel[i].position = {v[i].position.x - ox, v[i].position.y - oy};
+        x0 = std::min(x0, rel[i].position.x), x1 = std::max(x1, rel[i].position.x);
+        y0 = std::min(y0, rel[i].position.y), y1 = std::max(y1, rel[i].position.y);
+    }
+    const int bx = static_cast<int>(std::floor(x0)), by = static_cast<int>(std::floor(y0));
+    const int w = static_cast<int>(std::ceil(x1)) - bx, h = static_cast<int>(std::ceil(y1)) - by;
+    if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > kScaledPixelBudget / 8) return false;
+    const int x = static_cast<int>(ox) + bx, y = static_cast<int>(oy) + by;
+    const Uint8Color plain{255, 255, 255, 255};
+    std::string key = "turned";
+    Put(key, tex->id);
+    for (const SDL_Vertex& r : rel)
+        Put(key, r.position.x), Put(key, r.position.y), Put(key, r.tex_coord.x), Put(key, r.tex_coord.y);
+    Put(key, v[0].color);
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastUsed = frame_;
+        Copy(&it->second, nullptr, x, y, w, h, false, false, plain);
+        return true;
+    }
+    // Drawn onto clear pixels, as the triangles would draw it onto the frame.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    SDL_Texture* from = r ? SDL_CreateTextureFromSurface(r, tex->pixels) : nullptr;
+    if (from) {
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        for (SDL_Vertex& q : rel)
+            q.position.x -= static_cast<float>(bx), q.position.y -= static_cast<float>(by);
+        SDL_RenderGeometry(r, from, rel, 4, kQuad, 6);
+        SDL_RenderFlush(r);
+        SDL_DestroyTexture(from);
+    }
+    if (r) SDL_DestroyRenderer(r);
+    if (!from) {
+        if (s) SDL_FreeSurface(s);
+        return false;
+    }
+    // Kept once it shows again on a later frame; one that turns all along is made each time,
+    // the same pixels either way.
+    auto seen = turnSeen_.try_emplace(key, frame_).first;
+    const bool keep = seen->second != frame_;
+    Cached c;
+    c.pixels = s;
+    c.w = w;
+    c.h = h;
+    if (keep || !target_) {
+        c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (keep && c.texture) {
+        turnSeen_.erase(seen);
+        scaledPixels_ += static_cast<long long>(w) * h * 2;
+        c.lastUsed = frame_;
+        Copy(&scaled_.emplace(std::move(key), c).first->second, nullptr, x, y, w, h, false, false, plain);
+        return true;
+    }
+    if (c.texture || target_) Copy(&c, nullptr, x, y, w, h, false, false, plain);
+    if (c.texture) SDL_DestroyTexture(c.texture);
+    SDL_FreeSurface(s);
+    return true;
 }
 
 void Painter::TouchVertices(const SDL_Vertex* v, size_t n) {
@@ -770,12 +852,56 @@ void Painter::Copy(const Cached* tex, const SDL_Rect* part, int x, int y, int w,
         from = nullptr;
         if (tex->keep) c = {255, 255, 255, 255};
     }
+    if (!t->opaque && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && BlendDirect(t, from, x, y))
+        return;
     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture, c.a);
     // Wholly opaque and untinted, a copy is a plain store.
     SDL_SetTextureBlendMode(t->texture, t->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect dst{x, y, w, h};
     SDL_RenderCopy(renderer_, t->texture, from, &dst);
+}
+
+namespace {
+
+// One row of the software renderer's blend of ARGB pixels onto a frame (green apart from red
+// and blue, the shift by 8 and all), the same to the bit; plain enough for the compiler to
+// do many pixels at a time.
+__attribute__((target_clones("avx2", "default"))) void BlendRow(const uint32_t* src, uint32_t* dst, int n) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t s = src[i], d = dst[i], a = s >> 24;
+        const uint32_t rb = ((d & 0xff00ff) + (((s & 0xff00ff) - (d & 0xff00ff)) * a >> 8)) & 0xff00ff;
+        const uint32_t g = ((d & 0xff00) + (((s & 0xff00) - (d & 0xff00)) * a >> 8)) & 0xff00;
+        const uint32_t da = a + ((d >> 24) * (a ^ 0xff) >> 8);
+        const uint32_t mixed = rb | g | da << 24;
+        dst[i] = a == 255 ? s : a == 0 ? d : mixed;
+    }
+}
+
+}  // namespace
+
+bool Painter::BlendDirect(const Cached* tex, const SDL_Rect* part, int x, int y) {
+    const SDL_Surface* src = tex->pixels;
+    if (!target_ || !src || src->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    const SDL_Rect from = part ? *part : SDL_Rect{0, 0, src->w, src->h};
+    const Box drawn =
+        Box{x, y, x + from.w, y + from.h}.Intersect(clipBox_).Intersect({0, 0, target_->w, target_->h});
+    if (drawn.empty()) return true;
+    SDL_RenderFlush(renderer_);  // what the renderer has queued goes under this
+    if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) return false;
+    const int n = drawn.x1 - drawn.x0;
+    for (int row = drawn.y0; row < drawn.y1; ++row) {
+        const auto* s =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                              static_cast<size_t>(from.y + row - y) * src->pitch) +
+            from.x + (drawn.x0 - x);
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                              static_cast<size_t>(row) * target_->pitch) +
+                  drawn.x0;
+        BlendRow(s, d, n);
+    }
+    if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+    return true;
 }
 
 const Painter::Cached* Painter::Scaled(const Cached* tex, const SDL_Rect* part, int w, int h, bool flipX,
@@ -800,11 +926,15 @@ const Painter::Cached* Painter::Scaled(const Cached* tex, const SDL_Rect* part, 
             SDL_Surface* solid = c.opaque ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0) : nullptr;
             c.texture = SDL_CreateTextureFromSurface(renderer_, solid ? solid : s);
             if (solid) SDL_FreeSurface(solid);
-            SDL_FreeSurface(s);
+            // Kept to blend from when not opaque.
+            if (c.opaque)
+                SDL_FreeSurface(s);
+            else
+                c.pixels = s;
         }
         c.w = w;
         c.h = h;
-        scaledPixels_ += static_cast<long long>(w) * h;
+        scaledPixels_ += static_cast<long long>(w) * h * (c.pixels ? 2 : 1);
         it = scaled_.emplace(std::move(key), c).first;
     }
     it->second.lastUsed = frame_;
@@ -906,6 +1036,8 @@ void Painter::Evict() {
             ++it;
         }
     }
+    for (auto it = turnSeen_.begin(); it != turnSeen_.end();)
+        it = frame_ - it->second > kScaledKeptFrames ? turnSeen_.erase(it) : std::next(it);
     if (scaledPixels_ <= kScaledPixelBudget) return;
     // Past the budget the parts out of use longest go, down to three quarters of it; a part
     // used lately stays whatever its size, so a scroll never makes its backgrounds again.
@@ -916,7 +1048,7 @@ void Painter::Evict() {
     for (auto& [used, key] : byAge) {
         if (scaledPixels_ <= kScaledPixelBudget / 4 * 3) break;
         auto it = scaled_.find(key);
-        scaledPixels_ -= static_cast<long long>(it->second.w) * it->second.h;
+        scaledPixels_ -= static_cast<long long>(it->second.w) * it->second.h * (it->second.pixels ? 2 : 1);
         drop(it->second);
         scaled_.erase(it);
     }

@@ -28,7 +28,9 @@ public:
     // presents (the software renderer), else in a texture; Texture: always in a texture.
     enum class Keep { Best, Texture };
 
-    Painter(SDL_Renderer* renderer, FontSet& fonts, Keep keep = Keep::Best);
+    // frame: the surface a software renderer not on a window draws on, if known (a window's
+    // own surface is found), so that pictures can be blended into it directly.
+    Painter(SDL_Renderer* renderer, FontSet& fonts, Keep keep = Keep::Best, SDL_Surface* frame = nullptr);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -105,6 +107,12 @@ private:
     // A part scaled, mirrored and tinted (all 255: not tinted), made once and kept.
     const Cached* Scaled(const Cached* tex, const SDL_Rect* part, int w, int h, bool flipX, bool flipY,
                          Uint8Color tint);
+    // Blends a picture's pixels straight into the frame, as the renderer's own blend would.
+    bool BlendDirect(const Cached* tex, const SDL_Rect* part, int x, int y);
+    // A picture turned (not by quarters) drawn through a picture of its own, kept while it
+    // stays still: the software renderer's triangles cost a division a pixel. v: its corners
+    // on the screen. False: draw the triangles.
+    bool DrawTurned(const Cached* tex, const SDL_Vertex* v);
     void ClearTo(const RenderList& list, const Box& region);
     void Present();
     bool EnsureKept();
@@ -121,11 +129,15 @@ private:
     int frame_ = 0;
     std::unordered_map<std::string, Cached> cache_;
     std::unordered_map<std::string, Cached> scaled_;
+    std::unordered_map<std::string, int> turnSeen_;  // turned pictures drawn once, and when
     long long scaledPixels_ = 0;
     int nextId_ = 0;
     // The kept frame and what it shows: each drawn item's key and the pixels it covers.
     SDL_Texture* kept_ = nullptr;
     bool inPlace_ = false;
+    SDL_Surface* givenFrame_ = nullptr;
+    SDL_Surface* target_ = nullptr;  // this Draw's, when blends may go straight into it
+    Box clipBox_;                    // the renderer's clip, as set last
     int keptW_ = 0, keptH_ = 0;
     std::string keptCameras_;
     std::vector<std::string> keptKeys_;
