@@ -26,6 +26,8 @@ constexpr int kScaledKeptFrames = 120;
 constexpr float kWholeShare = 0.6f;
 constexpr size_t kMaxRegions = 12;
 constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+// Turned pictures smaller than this are drawn as triangles.
+constexpr long long kTurnedMinPixels = 64 * 64;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -749,7 +751,7 @@ void Painter::DrawRect(const Cached* tex, const Frame& f, float u0, float v0, fl
         v[i].tex_coord = {tu(su[i]), tv(sv[i])};
     }
     if (measuring_) return TouchVertices(v, 4);
-    if (tex && DrawTurned(tex, v)) return;
+    if (tex && tex->keep && DrawTurned(tex, v)) return;
     if (tex) SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, v, 4, kQuad, 6);
 }
@@ -769,7 +771,9 @@ bool Painter::DrawTurned(const Cached* tex, const SDL_Vertex* v) {
     }
     const int bx = static_cast<int>(std::floor(x0)), by = static_cast<int>(std::floor(y0));
     const int w = static_cast<int>(std::ceil(x1)) - bx, h = static_cast<int>(std::ceil(y1)) - by;
-    if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > kScaledPixelBudget / 8) return false;
+    // Small ones cost less as triangles than the copy costs to make.
+    const long long area = static_cast<long long>(w) * h;
+    if (area < kTurnedMinPixels || area > kScaledPixelBudget / 8) return false;
     const int x = static_cast<int>(ox) + bx, y = static_cast<int>(oy) + by;
     const Uint8Color plain{255, 255, 255, 255};
     std::string key = "turned";

@@ -109,9 +109,9 @@ private:
                          Uint8Color tint);
     // Blends a picture's pixels straight into the frame, as the renderer's own blend would.
     bool BlendDirect(const Cached* tex, const SDL_Rect* part, int x, int y);
-    // A picture turned (not by quarters) drawn through a picture of its own, kept while it
-    // stays still: the software renderer's triangles cost a division a pixel. v: its corners
-    // on the screen. False: draw the triangles.
+    // A large picture turned (not by quarters) drawn through a picture of its own, kept while
+    // it stays still: the software renderer's triangles cost a division a pixel. v: its
+    // corners on the screen. False: draw the triangles.
     bool DrawTurned(const Cached* tex, const SDL_Vertex* v);
     void ClearTo(const RenderList& list, const Box& region);
     void Present();
