@@ -30,10 +30,11 @@ struct Target {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Painter> painter;
 
-    Target(int w, int h, FontSet& fonts, Painter::Keep keep = Painter::Keep::Best) {
+    // direct: the painter is told the surface, so it blends pictures into it itself.
+    Target(int w, int h, FontSet& fonts, Painter::Keep keep = Painter::Keep::Best, bool direct = true) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
         renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        if (renderer) painter = std::make_unique<Painter>(renderer, fonts, keep, surface);
+        if (renderer) painter = std::make_unique<Painter>(renderer, fonts, keep, direct ? surface : nullptr);
     }
     ~Target() {
         painter.reset();
@@ -155,6 +156,51 @@ TEST_P(DrawnFrame, TheKeptFrameMatchesAWholeRedrawAfterEveryFrameOfPlay) {
     EXPECT_EQ(failures, 0);
     // Most frames change a little: the check is of partial redraws, not of whole ones.
     EXPECT_GT(partial, frames / 2) << partial << " of " << frames << " frames drawn in part";
+}
+
+// The largest difference in a colour channel between two targets.
+int LargestChannelDifference(const Target& a, const Target& b) {
+    int most = 0;
+    for (int y = 0; y < a.surface->h; ++y)
+        for (int x = 0; x < a.surface->w; ++x) {
+            const uint32_t pa = a.At(x, y), pb = b.At(x, y);
+            for (int shift = 0; shift < 24; shift += 8)
+                most = std::max(most, std::abs(static_cast<int>((pa >> shift) & 0xff) -
+                                               static_cast<int>((pb >> shift) & 0xff)));
+        }
+    return most;
+}
+
+// The painter's own blend of pictures into the frame puts them where the renderer's does, in
+// the same colours: its sums are those of SDL's blend on a window's surface, which on other
+// surfaces rounds a few levels apart (more where blends lie one on another).
+TEST_P(DrawnFrame, PicturesBlendedDirectlyMatchTheRenderersBlend) {
+    const Case size = GetParam();
+    if (size.keep == Painter::Keep::Texture) GTEST_SKIP() << "no direct blend into a texture";
+    world_test::GameOptions o;
+    o.screenWidth = size.w;
+    o.screenHeight = size.h;
+    world_test::Game g(o);
+    Target direct(size.w, size.h, fonts_), sdl(size.w, size.h, fonts_, Painter::Keep::Best, false);
+    ASSERT_TRUE(direct.painter && sdl.painter) << SDL_GetError();
+    int failures = 0;
+    g.host().SetAfterFrame([&] {
+        const engine::RenderList list = engine::BuildRenderList();
+        direct.painter->Draw(list, size.w, size.h, Painter::Redraw::All);
+        sdl.painter->Draw(list, size.w, size.h, Painter::Redraw::All);
+        SDL_RenderFlush(direct.renderer);
+        SDL_RenderFlush(sdl.renderer);
+        const int most = LargestChannelDifference(direct, sdl);
+        if (most > 8 && failures++ == 0)
+            ADD_FAILURE() << most << " levels apart: " << Difference(direct, sdl);
+    });
+    g.WaitLoading();
+    g.LaunchNow();
+    g.Advance(1);
+    g.host().Back();  // a pop-up over a dimmed field
+    g.Advance(0.5);
+    g.host().SetAfterFrame(nullptr);
+    EXPECT_EQ(failures, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DrawnFrame,
