@@ -174,9 +174,10 @@ int LargestChannelDifference(const Target& a, const Target& b) {
 // The painter's own blend of pictures into the frame puts them where the renderer's does, in
 // the same colours: its sums are those of SDL's blend on a window's surface, which on other
 // surfaces rounds a few levels apart (more where blends lie one on another).
-TEST_P(DrawnFrame, PicturesBlendedDirectlyMatchTheRenderersBlend) {
+class DirectBlend : public DrawnFrame {};
+
+TEST_P(DirectBlend, PicturesBlendedDirectlyMatchTheRenderersBlend) {
     const Case size = GetParam();
-    if (size.keep == Painter::Keep::Texture) GTEST_SKIP() << "no direct blend into a texture";
     world_test::GameOptions o;
     o.screenWidth = size.w;
     o.screenHeight = size.h;
@@ -203,14 +204,22 @@ TEST_P(DrawnFrame, PicturesBlendedDirectlyMatchTheRenderersBlend) {
     EXPECT_EQ(failures, 0);
 }
 
+std::string NameOf(const ::testing::TestParamInfo<Case>& info) {
+    return std::to_string(info.param.w) + "x" + std::to_string(info.param.h) +
+           (info.param.keep == Painter::Keep::Texture ? "InATexture" : "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, DrawnFrame,
                          ::testing::Values(Case{540, 960, Painter::Keep::Best},
                                            Case{900, 1200, Painter::Keep::Best},
                                            Case{540, 960, Painter::Keep::Texture}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h) +
-                                    (info.param.keep == Painter::Keep::Texture ? "InATexture" : "");
-                         });
+                         NameOf);
+
+// Only a frame kept in place is blended into directly.
+INSTANTIATE_TEST_SUITE_P(Sizes, DirectBlend,
+                         ::testing::Values(Case{540, 960, Painter::Keep::Best},
+                                           Case{900, 1200, Painter::Keep::Best}),
+                         NameOf);
 
 }  // namespace
 #endif
