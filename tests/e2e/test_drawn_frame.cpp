@@ -75,6 +75,13 @@ struct Case {
     Painter::Keep keep;
 };
 
+world_test::GameOptions OptionsFor(const Case& size) {
+    world_test::GameOptions o;
+    o.screenWidth = size.w;
+    o.screenHeight = size.h;
+    return o;
+}
+
 class DrawnFrame : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
@@ -99,10 +106,7 @@ protected:
 
 TEST_P(DrawnFrame, TheKeptFrameMatchesAWholeRedrawAfterEveryFrameOfPlay) {
     const Case size = GetParam();
-    world_test::GameOptions o;
-    o.screenWidth = size.w;
-    o.screenHeight = size.h;
-    world_test::Game g(o);
+    world_test::Game g(OptionsFor(size));
     Target kept(size.w, size.h, fonts_, size.keep), whole(size.w, size.h, fonts_, size.keep);
     ASSERT_TRUE(kept.painter && whole.painter) << SDL_GetError();
 
@@ -178,10 +182,7 @@ class DirectBlend : public DrawnFrame {};
 
 TEST_P(DirectBlend, PicturesBlendedDirectlyMatchTheRenderersBlend) {
     const Case size = GetParam();
-    world_test::GameOptions o;
-    o.screenWidth = size.w;
-    o.screenHeight = size.h;
-    world_test::Game g(o);
+    world_test::Game g(OptionsFor(size));
     Target direct(size.w, size.h, fonts_), sdl(size.w, size.h, fonts_, Painter::Keep::Best, false);
     ASSERT_TRUE(direct.painter && sdl.painter) << SDL_GetError();
     int failures = 0;
