@@ -887,7 +887,13 @@ __attribute__((target_clones("avx2", "default"))) void BlendRow(const uint32_t* 
 bool Painter::BlendDirect(const Cached* tex, const SDL_Rect* part, int x, int y) {
     const SDL_Surface* src = tex->pixels;
     if (!target_ || !src || src->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-    const SDL_Rect from = part ? *part : SDL_Rect{0, 0, src->w, src->h};
+    SDL_Rect from = part ? *part : SDL_Rect{0, 0, src->w, src->h};
+    // A part past the picture's edges is cut to them, as a blit cuts it: the cut left and top
+    // move where it lands.
+    if (from.x < 0) x -= from.x, from.w += from.x, from.x = 0;
+    if (from.y < 0) y -= from.y, from.h += from.y, from.y = 0;
+    from.w = std::min(from.w, src->w - from.x);
+    from.h = std::min(from.h, src->h - from.y);
     const Box drawn =
         Box{x, y, x + from.w, y + from.h}.Intersect(clipBox_).Intersect({0, 0, target_->w, target_->h});
     if (drawn.empty()) return true;
