@@ -101,6 +101,7 @@ struct StageLog {
     // and what the hour away left in the end floor's pool.
     double hourPlayed = 0, awayPay = -1, awayPool = 0;
     std::vector<std::pair<double, double>> goldCurve;  // (minutes into the stage, gold)
+    std::vector<std::pair<double, double>> earnedCurve;  // (minutes into the stage, gold earned in total)
     std::vector<int> levels;  // start, floors..., end at the clear
     std::map<int, double> capAt;  // floor order -> stage minute it reached the cap
     std::string heldBy;
@@ -222,6 +223,13 @@ private:
     StageLog& Log() { return logs_.back(); }
     const StageLog& Log() const { return logs_.back(); }
     double Gold() const { return Record().gold.ToDouble(); }
+    // The stage's "Earn gold in total" count, the gold its quests see.
+    double EarnedInTotal() const {
+        const auto& slots = Record().QuestData().questData;
+        for (const auto& q : slots)
+            if (q.idx == 12) return q.value.ToDouble();
+        return -1;
+    }
 
     void Begin() {
         logs_.push_back({});
@@ -835,6 +843,7 @@ private:
         if (now_ - lastSample_ < 30) return;
         lastSample_ = now_;
         Log().goldCurve.push_back({(now_ - Log().start) / 60, Gold()});
+        Log().earnedCurve.push_back({(now_ - Log().start) / 60, EarnedInTotal()});
         for (auto* b : LevelButtons()) {
             const int order = b->GetLayerOrder();
             if (Log().capAt.count(order)) continue;
@@ -906,6 +915,8 @@ private:
                 for (auto& [m, q] : l.claims) std::printf("        %6.1f %s\n", m, q.c_str());
                 std::printf("        gold:");
                 for (auto& [m, g] : l.goldCurve) std::printf(" %.0f:%.3g", m, g);
+                std::printf("\n        earned:");
+                for (auto& [m, g] : l.earnedCurve) std::printf(" %.0f:%.3g", m, g);
                 std::printf("\n        capped:");
                 for (auto& [o, m] : l.capAt) std::printf(" floor %d at %.1f", o, m);
                 std::printf("\n");

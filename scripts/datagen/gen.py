@@ -154,15 +154,15 @@ for i, names in ITEMS.items():
 write("Stage_ItemGroup", ig_rows)
 
 # ---------------------------------------------------------------- level tables
-MID_REWARDS = {10: (GOODS, COOKIE, 20), 20: (GOODS, GEM_FREE, 5), 30: (CARD_RANDOM, STAGE_NOW_NORMAL, 1),
-               40: (GOODS, COOKIE, 80), 50: (BOX, 2001, 1), 60: (GOODS, GEM_FREE, 10),
-               70: (CARD_RANDOM, ALL_NORMAL_RARE, 2), 80: (GOODS, COOKIE, 300), 90: (GOODS, GEM_FREE, 20),
-               100: (BOX, 2002, 1)}
-START_REWARDS = {10: (GOODS, COOKIE, 15), 20: (GOODS, GEM_FREE, 5), 30: (TIME_WARP, 0, 600), 40: (GOODS, COOKIE, 60),
-                 50: (BOX, 2001, 1), 60: (GOODS, GEM_FREE, 10), 70: (TIME_WARP, 0, 1800), 80: (GOODS, COOKIE, 250),
+# Milestone rewards come early enough to be met: a stage's floors end it near level 60-75.
+MID_REWARDS = {10: (GOODS, COOKIE, 20), 20: (CARD_RANDOM, STAGE_NOW_NORMAL, 1), 30: (BOX, 2001, 1),
+               40: (GOODS, GEM_FREE, 10), 50: (CARD_RANDOM, ALL_NORMAL_RARE, 2), 60: (BOX, 2002, 1),
+               70: (GOODS, COOKIE, 300), 80: (GOODS, GEM_FREE, 20), 90: (BOX, 2002, 1), 100: (BOX, 2002, 1)}
+START_REWARDS = {10: (GOODS, COOKIE, 15), 20: (GOODS, GEM_FREE, 5), 30: (TIME_WARP, 0, 600), 40: (BOX, 2001, 1),
+                 50: (GOODS, COOKIE, 60), 60: (BOX, 2002, 1), 70: (TIME_WARP, 0, 900), 80: (GOODS, COOKIE, 250),
                  90: (GOODS, GEM_FREE, 20), 100: (BOX, 2002, 1)}
-END_REWARDS = {10: (GOODS, GEM_FREE, 3), 20: (GOODS, COOKIE, 30), 30: (GOODS, TICKET, 2), 40: (GOODS, GEM_FREE, 8),
-               50: (BOX, 2001, 1), 60: (GOODS, COOKIE, 150), 70: (GOODS, TICKET, 4), 80: (GOODS, GEM_FREE, 15),
+END_REWARDS = {10: (GOODS, GEM_FREE, 3), 20: (GOODS, COOKIE, 30), 30: (GOODS, TICKET, 2), 40: (BOX, 2001, 1),
+               50: (GOODS, GEM_FREE, 8), 60: (BOX, 2002, 1), 70: (GOODS, TICKET, 4), 80: (GOODS, COOKIE, 150),
                90: (GOODS, COOKIE, 500), 100: (BOX, 2002, 1)}
 
 def level_rows(price, profit, speed, rewards, levels=MAXLV, with_profit=True):
@@ -331,28 +331,28 @@ STAGE_QUESTS = {
     1: [(9, 0, 5, R(GOODS, GOLD, 20)), (34, 1, 1, R(GOODS, GOLD, 50)), (2, 1, 10, R(GOODS, GEM_FREE, 10)),
         (12, -1, 2000, R(GOODS, COOKIE, 50)), (2, 0, 3, R(GOODS, GOLD, 100))],
     2: [(2, 1, 15, R(GOODS, GOLD, 300)), (33, -1, 1, R(GOODS, GEM_FREE, 10)), (4, 1, 1, R(GOODS, COOKIE, 60)),
-        (8, 0, 1, R(BOX, 3001, 1)), (34, 2, 1, R(GOODS, GOLD, 800)), (12, -1, 600000, R(GOODS, GEM_FREE, 20))],
+        (8, 0, 1, R(BOX, 3001, 1)), (34, 2, 1, R(GOODS, GOLD, 800)), (12, -1, 1008000, R(GOODS, GEM_FREE, 20))],
     3: [(29, -1, 1, R(GOODS, COOKIE, 100)), (34, 3, 1, R(GOODS, GOLD, 3000)), (2, 2, 20, R(GOODS, GEM_FREE, 15)),
-        (7, -1, 2, R(BOX, 3001, 1)), (16, 1, 200000, R(TIME_WARP, 0, 1800)), (26, -1, 1, R(GOODS, COOKIE, 150)),
-        (12, -1, 5000000, R(GOODS, GEM_FREE, 30))],
-    4: [(27, 201, 1, R(GOODS, COOKIE, 200)), (8, 2, 1, R(GOODS, GEM_FREE, 20)), (30, -1, 1, R(GOODS, TICKET, 3)),
+        (7, -1, 2, R(BOX, 3001, 1)), (16, 1, 4000000, R(TIME_WARP, 0, 600)), (26, -1, 1, R(GOODS, COOKIE, 150)),
+        (12, -1, 100000000, R(GOODS, GEM_FREE, 30))],
+    4: [(26, -1, 1, R(GOODS, COOKIE, 200)), (8, 2, 1, R(GOODS, GEM_FREE, 20)), (30, -1, 1, R(GOODS, TICKET, 3)),
         (3, -1, 5, R(BOX, 3001, 1)), (22, -1, 200, R(CARD_RANDOM, STAGE_NOW_NORMAL, 2)), (18, -1, 5, R(GOODS, COOKIE, 200)),
-        (2, 99, 30, R(TIME_WARP, 0, 3600)), (14, -1, 100000000, R(GOODS, GEM_FREE, 40))],
+        (2, 99, 30, R(TIME_WARP, 0, 600)), (14, -1, 396900000, R(GOODS, GEM_FREE, 40))],
     5: [(31, -1, 1, R(GOODS, COOKIE, 150)), (32, -1, 1, R(GOODS, GEM_FREE, 15)), (10, 99, 150, R(BOX, 3001, 1)),
-        (2, 3, 40, R(GOODS, COOKIE, 300)), (7, -1, 3, R(GOODS, TICKET, 5)), (24, -1, 300, R(CARD_RANDOM, ALL_NORMAL, 3)),
-        (1, -1, 150, R(TIME_WARP, 0, 3600)), (12, -1, 600000000, R(GOODS, GEM_FREE, 50))],
-    6: [(34, 4, 1, R(GOODS, GOLD, 5000000)), (20, -1, 10, R(TIME_WARP, 0, 3600)), (34, 5, 1, R(GOODS, COOKIE, 400)),
-        (15, 2, 50000000, R(GOODS, GEM_FREE, 30)), (2, 5, 30, R(BOX, 3002, 1)), (6, 1, 0, R(GOODS, GOLD, 0)),
+        (2, 3, 40, R(GOODS, COOKIE, 300)), (7, -1, 3, R(GOODS, TICKET, 5)), (22, -1, 300, R(CARD_RANDOM, ALL_NORMAL, 3)),
+        (1, -1, 150, R(TIME_WARP, 0, 900)), (12, -1, 4122000000, R(GOODS, GEM_FREE, 50))],
+    6: [(34, 4, 1, R(GOODS, GOLD, 5000000)), (20, -1, 10, R(TIME_WARP, 0, 1200)), (34, 5, 1, R(GOODS, COOKIE, 400)),
+        (15, 2, 1500000000, R(GOODS, GEM_FREE, 30)), (2, 5, 30, R(BOX, 3002, 1)), (6, 1, 0, R(GOODS, GOLD, 0)),
         (25, -1, 5, R(GOODS, TICKET, 5)), (4, 4, 3, R(CARD_RANDOM, STAGE_NOW_NORMAL, 3)),
-        (12, -1, 20000000000, R(GOODS, GEM_FREE, 60))],
-    7: [(9, 5, 300, R(GOODS, COOKIE, 500)), (21, -1, 2000, R(GOODS, GEM_FREE, 30)), (11, -1, 1000000000, R(TIME_WARP, 0, 7200)),
+        (12, -1, 600000000000, R(GOODS, GEM_FREE, 60))],
+    7: [(9, 5, 300, R(GOODS, COOKIE, 500)), (21, -1, 2000, R(GOODS, GEM_FREE, 30)), (11, -1, 2275000000, R(TIME_WARP, 0, 1800)),
         (28, 501, 1, R(GOODS, COOKIE, 600)), (3, -1, 20, R(BOX, 3002, 1)), (17, -1, 30, R(CARD_RANDOM, ALL_NORMAL_RARE, 3)),
-        (13, -1, 5000000000, R(GOODS, TICKET, 8)), (23, -1, 3000, R(GOODS, GEM_FREE, 40)), (1, -1, 350, R(BOX, 3002, 1)),
-        (12, -1, 1000000000000, R(GOODS, GEM_FREE, 80))],
-    8: [(5, -1, 2, R(GOODS, COOKIE, 800)), (6, 1, 1, R(GOODS, GEM_FREE, 30)), (19, -1, 60, R(TIME_WARP, 0, 7200)),
+        (13, -1, 11375000000, R(GOODS, TICKET, 8)), (2, 3, 70, R(GOODS, GEM_FREE, 40)), (1, -1, 350, R(BOX, 3002, 1)),
+        (12, -1, 2275000000000, R(GOODS, GEM_FREE, 80))],
+    8: [(5, -1, 2, R(GOODS, COOKIE, 800)), (6, 1, 1, R(GOODS, GEM_FREE, 30)), (10, 99, 600, R(TIME_WARP, 0, 1800)),
         (29, -1, 5, R(BOX, 3002, 1)), (2, 5, 60, R(GOODS, TICKET, 10)), (8, 5, 1, R(CARD_RANDOM, ALL_RARE, 2)),
-        (16, 5, 500000000000, R(GOODS, COOKIE, 1500)), (30, -1, 5, R(GOODS, GEM_FREE, 50)), (1, -1, 450, R(BOX, 3002, 1)),
-        (12, -1, 50000000000000, R(GOODS, GEM_FREE, 100))],
+        (16, 5, 66000000000, R(GOODS, COOKIE, 1500)), (30, -1, 5, R(GOODS, GEM_FREE, 50)), (1, -1, 450, R(BOX, 3002, 1)),
+        (12, -1, 6600000000000, R(GOODS, GEM_FREE, 100))],
 }
 # stage 6 has a slot quest only from stage 8 on; drop the placeholder
 STAGE_QUESTS[6] = [q for q in STAGE_QUESTS[6] if q[0] != 6]
@@ -368,12 +368,12 @@ write("Stage_Quest", sq_rows)
 STAGES = [
     (1, 1, 1, 1, 1, 5, 5, 1001, "1;1;1;1", "-1", "-1"),
     (2, 2, 1, 2, 1, 10, 6, 1002, "1;1;1;1", "-1", "-1"),
-    (3, 3, 2, 5, 4, 20, 6, 1003, "1;1;2;2;2", "1;-1", "-1"),
-    (4, 4, 2, 15, 8, 40, 7, 1004, "2;2;2;3;3", "1;2;-1", "3;-1"),
-    (5, 5, 2, 40, 15, 80, 7, 1005, "3;3;3;4;4", "2;-1", "3;4;-1"),
-    (6, 6, 3, 100, 30, 150, 8, 1006, "3;3;3;4;4;5;4", "2;-1", "4;-1"),
-    (7, 7, 3, 300, 60, 300, 9, 1007, "4;4;4;5;5;6;5", "2;-1", "4;-1"),
-    (8, 8, 3, 1000, 120, 600, 9, 1008, "5;5;5;6;6;7;6", "2;-1", "3;4;-1"),
+    (3, 3, 2, 5, 2, 20, 6, 1003, "1;1;2;2;2", "1;-1", "-1"),
+    (4, 4, 2, 15, 3, 40, 8, 1004, "2;2;2;3;3", "1;2;-1", "3;-1"),
+    (5, 5, 2, 40, 4, 80, 8, 1005, "3;3;3;4;4", "2;-1", "3;4;-1"),
+    (6, 6, 3, 100, 6, 150, 8, 1006, "3;3;3;4;4;5;4", "2;-1", "4;-1"),
+    (7, 7, 3, 300, 8, 300, 10, 1007, "4;4;4;5;5;6;5", "2;-1", "4;-1"),
+    (8, 8, 3, 1000, 10, 600, 10, 1008, "5;5;5;6;6;7;6", "2;-1", "3;4;-1"),
 ]
 stage_rows = []
 for idx, item, grp, opa, pa, sg, req, box, auto, p1, p2 in STAGES:
@@ -493,11 +493,11 @@ write("Event_Reward", with_reruns(er_rows, "idx"))
 # ---------------------------------------------------------------- cards: upgrades, abilities
 UPGRADE = {  # grade: (copies per level-up, cookie price, bonus, mascot cookies) for levels 0..10
     1: ([1, 2, 4, 6, 10, 15, 20, 30, 40, 60, 0], [0, 50, 120, 250, 500, 900, 1500, 2500, 4000, 6000, 0],
-        [1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20], [0, 10, 15, 20, 30, 40, 50, 65, 80, 100, 120]),
+        [1, 2, 2, 3, 3, 4, 4, 5, 6, 7, 8], [0, 10, 15, 20, 30, 40, 50, 65, 80, 100, 120]),
     2: ([1, 2, 3, 5, 8, 12, 16, 22, 30, 40, 0], [0, 150, 350, 700, 1400, 2500, 4000, 6500, 10000, 15000, 0],
-        [1, 3, 4, 6, 8, 10, 12, 15, 18, 22, 30], [0, 20, 30, 40, 55, 70, 90, 110, 140, 170, 200]),
+        [1, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10], [0, 20, 30, 40, 55, 70, 90, 110, 140, 170, 200]),
     3: ([1, 2, 3, 4, 6, 9, 12, 16, 22, 30, 0], [0, 300, 700, 1500, 3000, 5000, 8000, 12000, 18000, 25000, 0],
-        [1, 5, 7, 9, 12, 15, 20, 25, 30, 40, 50], [0, 30, 45, 60, 80, 100, 130, 160, 200, 250, 300]),
+        [1, 3, 4, 5, 6, 7, 8, 10, 12, 14, 16], [0, 30, 45, 60, 80, 100, 130, 160, 200, 250, 300]),
 }
 cu_rows = []
 for grade, (cnt, price, bonus, pomble) in UPGRADE.items():
@@ -582,7 +582,10 @@ BOXES = {  # idx: (name, img, lines of (type, idx, amount text))
     1003: ("str_box_stage", "stage", [(CARD, card_idx(2, 1), "3"), (CARD, 1, "1"), (GOODS, COOKIE, "150"), (GOODS, GEM_FREE, "30")]),
     1004: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "5"), (GOODS, COOKIE, "(200:50);(400:50)"),
                                       (GOODS, TICKET, "3"), (CARD, 3, "1")]),
-    1005: ("str_box_stage", "stage", [(CARD, 2, "1"), (CARD_RANDOM, ALL_NORMAL_RARE, "5"), (GOODS, COOKIE, "500"), (GOODS, TICKET, "5")]),
+    # the staff that automate the two floors stage 6 opens
+    1005: ("str_box_stage", "stage", [(CARD, 2, "1"), (CARD_RANDOM, ALL_NORMAL_RARE, "5"), (GOODS, COOKIE, "500"), (GOODS, TICKET, "5"),
+                                      (CARD, card_idx(4, 1), "3"), (CARD, card_idx(4, 2), "3"), (CARD, card_idx(5, 1), "3"),
+                                      (CARD, card_idx(5, 2), "3"), (CARD, card_idx(5, 3), "1")]),
     1006: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "8"), (CARD, 4, "1"), (GOODS, COOKIE, "1000"),
                                       (GOODS, GEM_FREE, "50")]),
     1007: ("str_box_stage", "stage", [(CARD, 5, "1"), (CARD_RANDOM, ALL_RARE, "5"), (GOODS, COOKIE, "2000")]),
