@@ -335,7 +335,7 @@ STAGE_QUESTS = {
     3: [(29, -1, 1, R(GOODS, COOKIE, 100)), (34, 3, 1, R(GOODS, GOLD, 3000)), (2, 2, 20, R(GOODS, GEM_FREE, 15)),
         (7, -1, 2, R(BOX, 3001, 1)), (16, 1, 4000000, R(TIME_WARP, 0, 600)), (26, -1, 1, R(GOODS, COOKIE, 150)),
         (12, -1, 100000000, R(GOODS, GEM_FREE, 30))],
-    4: [(26, -1, 1, R(GOODS, COOKIE, 200)), (8, 2, 1, R(GOODS, GEM_FREE, 20)), (30, -1, 1, R(GOODS, TICKET, 3)),
+    4: [(27, 201, 1, R(GOODS, COOKIE, 200)), (8, 2, 1, R(GOODS, GEM_FREE, 20)), (30, -1, 1, R(GOODS, TICKET, 3)),
         (3, -1, 5, R(BOX, 3001, 1)), (22, -1, 200, R(CARD_RANDOM, STAGE_NOW_NORMAL, 2)), (18, -1, 5, R(GOODS, COOKIE, 200)),
         (2, 99, 30, R(TIME_WARP, 0, 600)), (14, -1, 396900000, R(GOODS, GEM_FREE, 40))],
     5: [(31, -1, 1, R(GOODS, COOKIE, 150)), (32, -1, 1, R(GOODS, GEM_FREE, 15)), (10, 99, 150, R(BOX, 3001, 1)),
@@ -465,7 +465,9 @@ EVENT_QUESTS = {
     1: [(9, 0, 20, R(GOODS, COOKIE, 60)), (34, 2, 1, R(GOODS, GEM_FREE, 10)), (2, 1, 20, R(GOODS, COOKIE, 100)),
         (8, 0, 1, R(CARD_RANDOM, STAGE_NOW_NORMAL, 2)), (34, 3, 1, R(GOODS, GEM_FREE, 15)), (12, -1, 100000, R(BOX, 4001, 1)),
         (5, -1, 1, R(GOODS, TICKET, 3)), (27, 1101, 2, R(GOODS, COOKIE, 200)), (30, -1, 3, R(GOODS, GEM_FREE, 20)),
-        (2, 3, 40, R(TIME_WARP, 0, 3600)), (7, -1, 4, R(BOX, 4001, 1)), (12, -1, 50000000, R(GOODS, GEM_FREE, 50))],
+        (2, 3, 40, R(TIME_WARP, 0, 3600)), (7, -1, 4, R(BOX, 4001, 1)), (24, -1, 200, R(GOODS, TICKET, 3)),
+        (19, -1, 5, R(CARD_RANDOM, STAGE_NOW_NORMAL, 2)), (23, -1, 500, R(GOODS, GEM_FREE, 20)),
+        (12, -1, 50000000, R(GOODS, GEM_FREE, 50))],
     2: [(9, 0, 20, R(GOODS, COOKIE, 60)), (34, 2, 1, R(GOODS, GEM_FREE, 10)), (2, 1, 20, R(GOODS, COOKIE, 100)),
         (7, -1, 2, R(BOX, 4001, 1)), (12, -1, 1000000, R(GOODS, GEM_FREE, 30)), (26, -1, 3, R(GOODS, COOKIE, 300))],
 }
@@ -579,7 +581,8 @@ BOXES = {  # idx: (name, img, lines of (type, idx, amount text))
     1001: ("str_box_stage", "stage", [(CARD, card_idx(1000, 1), "1"), (CARD, card_idx(1, 1), "1"), (GOODS, COOKIE, "50")]),
     1002: ("str_box_stage", "stage", [(CARD, card_idx(9999, 1), "1"), (CARD_RANDOM, STAGE_NEXT_NORMAL, "3"),
                                       (GOODS, COOKIE, "100"), (GOODS, GEM_FREE, "20")]),
-    1003: ("str_box_stage", "stage", [(CARD, card_idx(2, 1), "3"), (CARD, 1, "1"), (GOODS, COOKIE, "150"), (GOODS, GEM_FREE, "30")]),
+    # enough of stage 4's first quest card for an upgrade there, whatever was spent before
+    1003: ("str_box_stage", "stage", [(CARD, card_idx(2, 1), "7"), (CARD, 1, "1"), (GOODS, COOKIE, "150"), (GOODS, GEM_FREE, "30")]),
     1004: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "5"), (GOODS, COOKIE, "(200:50);(400:50)"),
                                       (GOODS, TICKET, "3"), (CARD, 3, "1")]),
     # the staff that automate the two floors stage 6 opens

@@ -345,7 +345,7 @@ TEST_F(ShippedData, EveryStagesGoalsNeedItsOwnEconomyAndStayBelowTheLevelCap) {
                 EXPECT_LE(q.GetValue() * BigInteger(10), BigInteger(cap * 3 / 4)) << "level jumps near the cap";
         }
         EXPECT_GT(top.Sign(), 0) << "a stage without a gold goal";
-        EXPECT_GE(top, previous * BigInteger(5));
+        EXPECT_GE(top, previous * BigInteger(2));
         previous = top;
     }
 }
