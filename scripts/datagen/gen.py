@@ -579,13 +579,13 @@ BOXES = {  # idx: (name, img, lines of (type, idx, amount text))
     1001: ("str_box_stage", "stage", [(CARD, card_idx(1000, 1), "1"), (CARD, card_idx(1, 1), "1"), (GOODS, COOKIE, "50")]),
     1002: ("str_box_stage", "stage", [(CARD, card_idx(9999, 1), "1"), (CARD_RANDOM, STAGE_NEXT_NORMAL, "3"),
                                       (GOODS, COOKIE, "100"), (GOODS, GEM_FREE, "20")]),
-    1003: ("str_box_stage", "stage", [(CARD, card_idx(2, 1), "3"), (CARD, 1, "1"), (GOODS, COOKIE, "150"), (GOODS, GEM_FREE, "30")]),
+    1003: ("str_box_stage", "stage", [(CARD, card_idx(2, 1), "3"), (GOODS, COOKIE, "150"), (GOODS, GEM_FREE, "30")]),
     1004: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "5"), (GOODS, COOKIE, "(200:50);(400:50)"),
-                                      (GOODS, TICKET, "3"), (CARD, 3, "1")]),
-    1005: ("str_box_stage", "stage", [(CARD, 2, "1"), (CARD_RANDOM, ALL_NORMAL_RARE, "5"), (GOODS, COOKIE, "500"), (GOODS, TICKET, "5")]),
-    1006: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "8"), (CARD, 4, "1"), (GOODS, COOKIE, "1000"),
+                                      (GOODS, TICKET, "3")]),
+    1005: ("str_box_stage", "stage", [(CARD_RANDOM, ALL_NORMAL_RARE, "5"), (GOODS, COOKIE, "500"), (GOODS, TICKET, "5")]),
+    1006: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "8"), (GOODS, COOKIE, "1000"),
                                       (GOODS, GEM_FREE, "50")]),
-    1007: ("str_box_stage", "stage", [(CARD, 5, "1"), (CARD_RANDOM, ALL_RARE, "5"), (GOODS, COOKIE, "2000")]),
+    1007: ("str_box_stage", "stage", [(CARD_RANDOM, ALL_RARE, "5"), (GOODS, COOKIE, "2000")]),
     1008: ("str_box_stage", "stage", [(CARD_RANDOM, ALL_RARE_EPIC, "6"), (CARD, 4, "1"), (GOODS, COOKIE, "5000"),
                                       (GOODS, GEM_FREE, "100")]),
     2001: ("str_box_milestone", "normal", [(GOODS, COOKIE, "(100:50);(200:30);(500:20)"), (CARD_RANDOM, STAGE_NOW_NORMAL, "2")]),
@@ -597,6 +597,26 @@ BOXES = {  # idx: (name, img, lines of (type, idx, amount text))
     4002: ("str_box_event", "event", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "3"), (GOODS, COOKIE, "(200:50);(500:50)"),
                                       (GOODS, GEM_FREE, "10")]),
 }
+# Random draws never give a special guest, so the stage-clear boxes carry them: by the end of the
+# main game every guest has the copies its top level needs. The last stage has no next one to
+# clear into, so its box never opens and the guests ride on the boxes before it. Eight lines at
+# most keep a box's reveal to two rows.
+GUEST_CLEAR = {  # stage: (guest, copies)
+    2: [(7, 20)],
+    3: [(7, 30), (1, 20)],
+    4: [(7, 40), (1, 40), (2, 20), (3, 15)],
+    5: [(7, 98), (2, 50), (6, 20), (8, 20), (5, 15)],
+    6: [(1, 128), (3, 40), (6, 40), (8, 40), (4, 25)],
+    7: [(2, 118), (3, 84), (6, 79), (8, 79), (4, 80), (5, 90)],
+}
+assert max(GUEST_CLEAR) < len(STAGES)
+for stage, guests in GUEST_CLEAR.items():
+    BOXES[1000 + stage][2].extend((CARD, g, str(n)) for g, n in guests)
+    assert len(BOXES[1000 + stage][2]) <= 8, stage
+for idx, grade, _, _ in SPECIALS:
+    top_need = sum(UPGRADE[grade][0])
+    assert sum(n for gs in GUEST_CLEAR.values() for g, n in gs if g == idx) == top_need, idx
+
 rb_rows = []
 for idx, (name, img, lines) in BOXES.items():
     for t, i, v in lines:
