@@ -492,13 +492,16 @@ write("Event_Reward", with_reruns(er_rows, "idx"))
 
 # ---------------------------------------------------------------- cards: upgrades, abilities
 UPGRADE = {  # grade: (copies per level-up, cookie price, bonus, mascot cookies) for levels 0..10
-    1: ([1, 2, 4, 6, 10, 15, 20, 30, 40, 60, 0], [0, 50, 120, 250, 500, 900, 1500, 2500, 4000, 6000, 0],
+    1: ([1, 2, 4, 6, 10, 15, 20, 30, 40, 60, 0], [0, 50, 120, 250, 500, 900, 1200, 1500, 1800, 2200, 0],
         [1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20], [0, 10, 15, 20, 30, 40, 50, 65, 80, 100, 120]),
-    2: ([1, 2, 3, 5, 8, 12, 16, 22, 30, 40, 0], [0, 150, 350, 700, 1400, 2500, 4000, 6500, 10000, 15000, 0],
+    2: ([1, 2, 3, 5, 8, 12, 16, 22, 30, 40, 0], [0, 150, 350, 700, 1000, 1300, 1600, 2000, 2400, 2800, 0],
         [1, 3, 4, 6, 8, 10, 12, 15, 18, 22, 30], [0, 20, 30, 40, 55, 70, 90, 110, 140, 170, 200]),
-    3: ([1, 2, 3, 4, 6, 9, 12, 16, 22, 30, 0], [0, 300, 700, 1500, 3000, 5000, 8000, 12000, 18000, 25000, 0],
+    3: ([1, 2, 3, 4, 6, 9, 12, 16, 22, 30, 0], [0, 300, 700, 1000, 1300, 1700, 2100, 2500, 3000, 3500, 0],
         [1, 5, 7, 9, 12, 15, 20, 25, 30, 40, 50], [0, 30, 45, 60, 80, 100, 130, 160, 200, 250, 300]),
 }
+# The cookies of the top levels grow slowly: a level near the top costs about what a late stage's
+# clear box pays, not a whole main game's cookies. The levels the floors' cards reach in the main
+# game keep their prices.
 cu_rows = []
 for grade, (cnt, price, bonus, pomble) in UPGRADE.items():
     for level in range(11):
@@ -609,13 +612,44 @@ GUEST_CLEAR = {  # stage: (guest, copies)
     6: [(1, 128), (3, 40), (6, 40), (8, 40), (4, 25)],
     7: [(2, 118), (3, 84), (6, 79), (8, 79), (4, 80), (5, 90)],
 }
+# Each box also pays the cookies of the levels its copies open, on its cookie line.
+def add_cookies(lines, n):
+    for k, (t, i, v) in enumerate(lines):
+        if (t, i) == (GOODS, COOKIE):
+            if v.startswith("("):  # weighted "(amount:weight);..."
+                v = ";".join(f"({int(a) + n}:{w})" for a, w in (p.strip("()").split(":") for p in v.split(";")))
+            else:
+                v = str(int(v) + n)
+            lines[k] = (t, i, v)
+            return
+    raise AssertionError("a clear box without cookies")
+
+def level_of(grade, copies):  # the level a guest reaches with these copies in all
+    cnt = UPGRADE[grade][0]
+    level = 0
+    while level < 10 and sum(cnt[:level + 1]) <= copies:
+        level += 1
+    return level
+
+GRADE_OF = {idx: grade for idx, grade, _, _ in SPECIALS}
 assert max(GUEST_CLEAR) < len(STAGES)
-for stage, guests in GUEST_CLEAR.items():
-    BOXES[1000 + stage][2].extend((CARD, g, str(n)) for g, n in guests)
-    assert len(BOXES[1000 + stage][2]) <= 8, stage
-for idx, grade, _, _ in SPECIALS:
-    top_need = sum(UPGRADE[grade][0])
-    assert sum(n for gs in GUEST_CLEAR.values() for g, n in gs if g == idx) == top_need, idx
+copies_so_far = {idx: 0 for idx in GRADE_OF}
+guest_cookies = 0
+for stage, guests in sorted(GUEST_CLEAR.items()):
+    lines = BOXES[1000 + stage][2]
+    lines.extend((CARD, g, str(n)) for g, n in guests)
+    assert len(lines) <= 8, stage
+    cookies = 0
+    for g, n in guests:
+        grade = GRADE_OF[g]
+        before = level_of(grade, copies_so_far[g])
+        copies_so_far[g] += n
+        cookies += sum(UPGRADE[grade][1][before:level_of(grade, copies_so_far[g])])
+    add_cookies(lines, cookies)
+    guest_cookies += cookies
+for idx, grade in GRADE_OF.items():
+    assert copies_so_far[idx] == sum(UPGRADE[grade][0]), idx
+assert guest_cookies == sum(sum(UPGRADE[grade][1]) for grade in GRADE_OF.values())
 
 rb_rows = []
 for idx, (name, img, lines) in BOXES.items():
