@@ -494,13 +494,16 @@ write("Event_Reward", with_reruns(er_rows, "idx"))
 
 # ---------------------------------------------------------------- cards: upgrades, abilities
 UPGRADE = {  # grade: (copies per level-up, cookie price, bonus, mascot cookies) for levels 0..10
-    1: ([1, 2, 4, 6, 10, 15, 20, 30, 40, 60, 0], [0, 50, 120, 250, 500, 900, 1500, 2500, 4000, 6000, 0],
+    1: ([1, 2, 4, 6, 10, 15, 20, 30, 40, 60, 0], [0, 50, 120, 250, 500, 900, 1200, 1500, 1800, 2200, 0],
         [1, 2, 2, 3, 3, 4, 4, 5, 6, 7, 8], [0, 10, 15, 20, 30, 40, 50, 65, 80, 100, 120]),
-    2: ([1, 2, 3, 5, 8, 12, 16, 22, 30, 40, 0], [0, 150, 350, 700, 1400, 2500, 4000, 6500, 10000, 15000, 0],
+    2: ([1, 2, 3, 5, 8, 12, 16, 22, 30, 40, 0], [0, 150, 350, 700, 1000, 1300, 1600, 2000, 2400, 2800, 0],
         [1, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10], [0, 20, 30, 40, 55, 70, 90, 110, 140, 170, 200]),
-    3: ([1, 2, 3, 4, 6, 9, 12, 16, 22, 30, 0], [0, 300, 700, 1500, 3000, 5000, 8000, 12000, 18000, 25000, 0],
+    3: ([1, 2, 3, 4, 6, 9, 12, 16, 22, 30, 0], [0, 300, 700, 1000, 1300, 1700, 2100, 2500, 3000, 3500, 0],
         [1, 3, 4, 5, 6, 7, 8, 10, 12, 14, 16], [0, 30, 45, 60, 80, 100, 130, 160, 200, 250, 300]),
 }
+# The cookies of the top levels grow slowly: a level near the top costs about what a late stage's
+# clear box pays, not a whole main game's cookies. The levels the floors' cards reach in the main
+# game keep their prices.
 cu_rows = []
 for grade, (cnt, price, bonus, pomble) in UPGRADE.items():
     for level in range(11):
@@ -582,16 +585,14 @@ BOXES = {  # idx: (name, img, lines of (type, idx, amount text))
     1002: ("str_box_stage", "stage", [(CARD, card_idx(9999, 1), "1"), (CARD_RANDOM, STAGE_NEXT_NORMAL, "3"),
                                       (GOODS, COOKIE, "100"), (GOODS, GEM_FREE, "20")]),
     # enough of stage 4's first quest card for an upgrade there, whatever was spent before
-    1003: ("str_box_stage", "stage", [(CARD, card_idx(2, 1), "7"), (CARD, 1, "1"), (GOODS, COOKIE, "150"), (GOODS, GEM_FREE, "30")]),
+    1003: ("str_box_stage", "stage", [(CARD, card_idx(2, 1), "7"), (GOODS, COOKIE, "150"), (GOODS, GEM_FREE, "30")]),
     1004: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "5"), (GOODS, COOKIE, "(200:50);(400:50)"),
-                                      (GOODS, TICKET, "3"), (CARD, 3, "1")]),
-    # the staff that automate the two floors stage 6 opens
-    1005: ("str_box_stage", "stage", [(CARD, 2, "1"), (CARD_RANDOM, ALL_NORMAL_RARE, "5"), (GOODS, COOKIE, "500"), (GOODS, TICKET, "5"),
-                                      (CARD, card_idx(4, 1), "3"), (CARD, card_idx(4, 2), "3"), (CARD, card_idx(5, 1), "3"),
-                                      (CARD, card_idx(5, 2), "3"), (CARD, card_idx(5, 3), "1")]),
-    1006: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "8"), (CARD, 4, "1"), (GOODS, COOKIE, "1000"),
+                                      (GOODS, TICKET, "3")]),
+    # the staff that automate the two floors stage 6 opens, with the cookies of their levels
+    1005: ("str_box_stage", "stage", [(GOODS, COOKIE, "1840"), (CARD, card_idx(4, 1), "13"), (CARD, card_idx(5, 1), "23")]),
+    1006: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "8"), (GOODS, COOKIE, "1000"),
                                       (GOODS, GEM_FREE, "50")]),
-    1007: ("str_box_stage", "stage", [(CARD, 5, "1"), (CARD_RANDOM, ALL_RARE, "5"), (GOODS, COOKIE, "2000")]),
+    1007: ("str_box_stage", "stage", [(CARD_RANDOM, ALL_RARE, "5"), (GOODS, COOKIE, "2000")]),
     1008: ("str_box_stage", "stage", [(CARD_RANDOM, ALL_RARE_EPIC, "6"), (CARD, 4, "1"), (GOODS, COOKIE, "5000"),
                                       (GOODS, GEM_FREE, "100")]),
     2001: ("str_box_milestone", "normal", [(GOODS, COOKIE, "(100:50);(200:30);(500:20)"), (CARD_RANDOM, STAGE_NOW_NORMAL, "2")]),
@@ -603,6 +604,57 @@ BOXES = {  # idx: (name, img, lines of (type, idx, amount text))
     4002: ("str_box_event", "event", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "3"), (GOODS, COOKIE, "(200:50);(500:50)"),
                                       (GOODS, GEM_FREE, "10")]),
 }
+# Random draws never give a special guest, so the stage-clear boxes carry them: by the end of the
+# main game every guest has the copies its top level needs. The last stage has no next one to
+# clear into, so its box never opens and the guests ride on the boxes before it. Eight lines at
+# most keep a box's reveal to two rows.
+GUEST_CLEAR = {  # stage: (guest, copies)
+    2: [(7, 20)],
+    3: [(7, 30), (1, 20)],
+    4: [(7, 40), (1, 40), (2, 20), (3, 15)],
+    5: [(7, 98), (2, 50), (6, 20), (8, 20), (5, 15)],
+    6: [(1, 128), (3, 40), (6, 40), (8, 40), (4, 25)],
+    7: [(2, 118), (3, 84), (6, 79), (8, 79), (4, 80), (5, 90)],
+}
+# Each box also pays the cookies of the levels its copies open, on its cookie line.
+def add_cookies(lines, n):
+    for k, (t, i, v) in enumerate(lines):
+        if (t, i) == (GOODS, COOKIE):
+            if v.startswith("("):  # weighted "(amount:weight);..."
+                v = ";".join(f"({int(a) + n}:{w})" for a, w in (p.strip("()").split(":") for p in v.split(";")))
+            else:
+                v = str(int(v) + n)
+            lines[k] = (t, i, v)
+            return
+    raise AssertionError("a clear box without cookies")
+
+def level_of(grade, copies):  # the level a guest reaches with these copies in all
+    cnt = UPGRADE[grade][0]
+    level = 0
+    while level < 10 and sum(cnt[:level + 1]) <= copies:
+        level += 1
+    return level
+
+GRADE_OF = {idx: grade for idx, grade, _, _ in SPECIALS}
+assert max(GUEST_CLEAR) < len(STAGES)
+copies_so_far = {idx: 0 for idx in GRADE_OF}
+guest_cookies = 0
+for stage, guests in sorted(GUEST_CLEAR.items()):
+    lines = BOXES[1000 + stage][2]
+    lines.extend((CARD, g, str(n)) for g, n in guests)
+    assert len(lines) <= 8, stage
+    cookies = 0
+    for g, n in guests:
+        grade = GRADE_OF[g]
+        before = level_of(grade, copies_so_far[g])
+        copies_so_far[g] += n
+        cookies += sum(UPGRADE[grade][1][before:level_of(grade, copies_so_far[g])])
+    add_cookies(lines, cookies)
+    guest_cookies += cookies
+for idx, grade in GRADE_OF.items():
+    assert copies_so_far[idx] == sum(UPGRADE[grade][0]), idx
+assert guest_cookies == sum(sum(UPGRADE[grade][1]) for grade in GRADE_OF.values())
+
 rb_rows = []
 for idx, (name, img, lines) in BOXES.items():
     for t, i, v in lines:
