@@ -256,10 +256,12 @@ private:
     const StageLog& Log() const { return logs_.back(); }
     double Gold() const { return Record().gold.ToDouble(); }
     // The stage's "Earn gold in total" count, the gold its quests see.
+    // The stage's total gold goal: earned in total, else spent in total (a stage without the first).
     double EarnedInTotal() const {
         const auto& slots = Record().QuestData().questData;
-        for (const auto& q : slots)
-            if (q.idx == 12) return q.value.ToDouble();
+        for (int kind : {12, 14})
+            for (const auto& q : slots)
+                if (q.idx == kind) return q.value.ToDouble();
         return -1;
     }
 

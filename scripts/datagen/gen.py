@@ -331,28 +331,28 @@ STAGE_QUESTS = {
     1: [(9, 0, 5, R(GOODS, GOLD, 20)), (34, 1, 1, R(GOODS, GOLD, 50)), (2, 1, 10, R(GOODS, GEM_FREE, 10)),
         (12, -1, 2000, R(GOODS, COOKIE, 50)), (2, 0, 3, R(GOODS, GOLD, 100))],
     2: [(2, 1, 15, R(GOODS, GOLD, 300)), (33, -1, 1, R(GOODS, GEM_FREE, 10)), (4, 1, 1, R(GOODS, COOKIE, 60)),
-        (8, 0, 1, R(BOX, 3001, 1)), (34, 2, 1, R(GOODS, GOLD, 800)), (12, -1, 1008000, R(GOODS, GEM_FREE, 20))],
+        (8, 0, 1, R(BOX, 3001, 1)), (34, 2, 1, R(GOODS, GOLD, 800)), (12, -1, 998000, R(GOODS, GEM_FREE, 20))],
     3: [(29, -1, 1, R(GOODS, COOKIE, 100)), (34, 3, 1, R(GOODS, GOLD, 3000)), (2, 2, 20, R(GOODS, GEM_FREE, 15)),
-        (7, -1, 2, R(BOX, 3001, 1)), (16, 1, 4000000, R(TIME_WARP, 0, 600)), (26, -1, 1, R(GOODS, COOKIE, 150)),
-        (12, -1, 100000000, R(GOODS, GEM_FREE, 30))],
+        (7, -1, 2, R(BOX, 3001, 1)), (16, 1, 4360000, R(TIME_WARP, 0, 600)), (26, -1, 1, R(GOODS, COOKIE, 150)),
+        (12, -1, 109000000, R(GOODS, GEM_FREE, 30))],
     4: [(27, 201, 1, R(GOODS, COOKIE, 200)), (8, 2, 1, R(GOODS, GEM_FREE, 20)), (30, -1, 1, R(GOODS, TICKET, 3)),
         (3, -1, 5, R(BOX, 3001, 1)), (22, -1, 200, R(CARD_RANDOM, STAGE_NOW_NORMAL, 2)), (18, -1, 5, R(GOODS, COOKIE, 200)),
-        (2, 99, 30, R(TIME_WARP, 0, 600)), (14, -1, 396900000, R(GOODS, GEM_FREE, 40))],
+        (2, 99, 30, R(TIME_WARP, 0, 600)), (14, -1, 1508220000, R(GOODS, GEM_FREE, 40))],
     5: [(31, -1, 1, R(GOODS, COOKIE, 150)), (32, -1, 1, R(GOODS, GEM_FREE, 15)), (10, 99, 150, R(BOX, 3001, 1)),
         (2, 3, 40, R(GOODS, COOKIE, 300)), (7, -1, 3, R(GOODS, TICKET, 5)), (22, -1, 300, R(CARD_RANDOM, ALL_NORMAL, 3)),
-        (1, -1, 150, R(TIME_WARP, 0, 900)), (12, -1, 4122000000, R(GOODS, GEM_FREE, 50))],
+        (1, -1, 150, R(TIME_WARP, 0, 900)), (12, -1, 16982640000, R(GOODS, GEM_FREE, 50))],
     6: [(34, 4, 1, R(GOODS, GOLD, 5000000)), (20, -1, 10, R(TIME_WARP, 0, 1200)), (34, 5, 1, R(GOODS, COOKIE, 400)),
-        (15, 2, 1500000000, R(GOODS, GEM_FREE, 30)), (2, 5, 30, R(BOX, 3002, 1)), (6, 1, 0, R(GOODS, GOLD, 0)),
+        (15, 2, 675000000, R(GOODS, GEM_FREE, 30)), (2, 5, 30, R(BOX, 3002, 1)), (6, 1, 0, R(GOODS, GOLD, 0)),
         (25, -1, 5, R(GOODS, TICKET, 5)), (4, 4, 3, R(CARD_RANDOM, STAGE_NOW_NORMAL, 3)),
-        (12, -1, 600000000000, R(GOODS, GEM_FREE, 60))],
-    7: [(9, 5, 300, R(GOODS, COOKIE, 500)), (21, -1, 2000, R(GOODS, GEM_FREE, 30)), (11, -1, 2275000000, R(TIME_WARP, 0, 1800)),
+        (12, -1, 270000000000, R(GOODS, GEM_FREE, 60))],
+    7: [(9, 5, 300, R(GOODS, COOKIE, 500)), (21, -1, 2000, R(GOODS, GEM_FREE, 30)), (11, -1, 841750000, R(TIME_WARP, 0, 1800)),
         (28, 501, 1, R(GOODS, COOKIE, 600)), (3, -1, 20, R(BOX, 3002, 1)), (17, -1, 30, R(CARD_RANDOM, ALL_NORMAL_RARE, 3)),
-        (13, -1, 11375000000, R(GOODS, TICKET, 8)), (2, 3, 70, R(GOODS, GEM_FREE, 40)), (1, -1, 350, R(BOX, 3002, 1)),
-        (12, -1, 2275000000000, R(GOODS, GEM_FREE, 80))],
+        (13, -1, 4208750000, R(GOODS, TICKET, 8)), (2, 3, 70, R(GOODS, GEM_FREE, 40)), (1, -1, 350, R(BOX, 3002, 1)),
+        (12, -1, 841750000000, R(GOODS, GEM_FREE, 80))],
     8: [(5, -1, 2, R(GOODS, COOKIE, 800)), (6, 1, 1, R(GOODS, GEM_FREE, 30)), (10, 99, 600, R(TIME_WARP, 0, 1800)),
         (29, -1, 5, R(BOX, 3002, 1)), (2, 5, 60, R(GOODS, TICKET, 10)), (8, 5, 1, R(CARD_RANDOM, ALL_RARE, 2)),
-        (16, 5, 66000000000, R(GOODS, COOKIE, 1500)), (30, -1, 5, R(GOODS, GEM_FREE, 50)), (1, -1, 450, R(BOX, 3002, 1)),
-        (12, -1, 6600000000000, R(GOODS, GEM_FREE, 100))],
+        (16, 5, 264000000000, R(GOODS, COOKIE, 1500)), (30, -1, 5, R(GOODS, GEM_FREE, 50)), (1, -1, 450, R(BOX, 3002, 1)),
+        (12, -1, 26400000000000, R(GOODS, GEM_FREE, 100))],
 }
 # stage 6 has a slot quest only from stage 8 on; drop the placeholder
 STAGE_QUESTS[6] = [q for q in STAGE_QUESTS[6] if q[0] != 6]
@@ -547,9 +547,10 @@ write("Landmark", [{"idx": i, "str_name": text(f"str_landmark_{i}", *n), "img": 
 write("Landmark_Fortune", [{"order": o, "medal_cnt": m, "fortune_cnt": c, "fortune_cooltime": t} for o, m, c, t in
                            [(1, 1, 1, 3600), (2, 3, 2, 3300), (3, 6, 3, 3000), (4, 10, 4, 2700), (5, 15, 5, 2400),
                             (6, 25, 6, 2100)]])
-FORTUNE = [(0, R(TIME_WARP, 0, 600), 20), (1, R(GOODS, COOKIE, 50), 18), (2, R(GOODS, COOKIE, 150), 12),
+# A board of cookies is drawn several at a time; long time warps there would skip whole stages.
+FORTUNE = [(0, R(TIME_WARP, 0, 120), 20), (1, R(GOODS, COOKIE, 50), 18), (2, R(GOODS, COOKIE, 150), 12),
            (3, R(GOODS, GEM_FREE, 5), 12), (4, R(GOODS, GEM_FREE, 20), 5), (5, R(CARD_RANDOM, STAGE_NOW_NORMAL, 1), 12),
-           (6, R(CARD_RANDOM, ALL_RARE, 1), 5), (7, R(TIME_WARP, 0, 1800), 8), (8, R(GOODS, TICKET, 2), 5),
+           (6, R(CARD_RANDOM, ALL_RARE, 1), 5), (7, R(TIME_WARP, 0, 300), 8), (8, R(GOODS, TICKET, 2), 5),
            (9, R(BOX, 102, 1), 3)]
 assert sum(f[2] for f in FORTUNE) == 100
 write("Fortune", [{"idx": i, "reward_type": t, "reward_idx": ri, "reward_value": v, "ratio": r} for i, (t, ri, v), r in FORTUNE])
