@@ -13,8 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <unordered_map>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 
@@ -420,8 +420,6 @@ bool StepWrite(Use& use, std::string_view op, const std::string& key) {
 }
 
 
-// The open transaction's sets go to SQLite (still inside the transaction): before its commit,
-// and before anything reads or deletes, so they see them.
 // Runs the set statement.
 bool StepSet(const std::string& key, const PendingSet& set) {
     Use use(kSet);
