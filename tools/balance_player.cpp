@@ -2,9 +2,13 @@
 // per stage, the time it took, the taps, the gold curve, the share of automated income, the
 // floors' levels at the clear and what held it back.
 //
-//   balance_player [--hours H] [--stages N] [--away SECONDS] [--data-dir DIR] [--verbose]
+//   balance_player [--hours H] [--stages N] [--away SECONDS] [--event MINUTES] [--data-dir DIR]
+//                  [--verbose]
 //
 // With --data-dir the game is saved there, so the window can open the played game afterwards.
+// At each clear from the third stage on, when the game offers the running event on coming back,
+// the player joins it for --event minutes (0: never) before going on; those minutes, their
+// taps and gold are the event's, not the stage's (the cleared stage's gold does not carry over).
 //
 // It only acts through what the screen shows: it taps floors whose worker waits, level-up,
 // automation, floor and slot buttons, quest rows and the buttons of the pop-up on top, and it
@@ -41,7 +45,11 @@
 #include "game/data/TableManager.h"
 #include "game/data/UserCardData.h"
 #include "game/meta/Card_Item.h"
+#include "game/meta/EventButtonIcon.h"
 #include "game/meta/Popup_Card.h"
+#include "game/meta/Popup_DoggyPass.h"
+#include "game/meta/Popup_Event.h"
+#include "game/meta/Popup_Fortune.h"
 #include "game/meta/QuestItem.h"
 #include "game/meta/ShopItem_List.h"
 #include "game/meta/ShopItem_List_Box.h"
@@ -55,9 +63,12 @@
 #include "game/world/AdPombleCookie.h"
 #include "game/world/Ads_Balloon.h"
 #include "game/world/Boot.h"
+#include "game/world/Fortune_Alarm.h"
+#include "game/world/FortuneCookie_Item.h"
 #include "game/world/GameScene.h"
 #include "game/world/LayerLevelUpButton.h"
 #include "game/world/LayerSlotOpenPriceInfo.h"
+#include "game/world/Popup_Offline.h"
 #include "game/world/QuestManager.h"
 #include "game/world/RailLayerEnd.h"
 #include "game/world/RailLayerStart.h"
@@ -74,6 +85,7 @@ struct Options {
     double hours = 9;
     int stages = 8;
     double away = 3600;
+    double eventMinutes = 10;
     bool verbose = false;
     std::string dataDir;
 };
@@ -82,10 +94,12 @@ struct Options {
 struct StageLog {
     int stage = 0;
     double start = 0, end = -1;
-    long taps = 0, fieldTaps = 0, boxes = 0;
+    long taps = 0, fieldTaps = 0, boxes = 0, cookies = 0;
     double goldStart = 0;
     double autoGold = 0, tapGold = 0;  // the line's income, split by the share of floors automated
-    double hourPlayed = 0, awayPay = -1;  // at the clear: an hour's income played, and an hour away
+    // At the clear: an hour of the line played as it stands, an hour away as paid into the wallet,
+    // and what the hour away left in the end floor's pool.
+    double hourPlayed = 0, awayPay = -1, awayPool = 0;
     std::vector<std::pair<double, double>> goldCurve;  // (minutes into the stage, gold)
     std::vector<int> levels;  // start, floors..., end at the clear
     std::map<int, double> capAt;  // floor order -> stage minute it reached the cap
@@ -148,9 +162,11 @@ private:
         now_ += s;
     }
     void TapScreen(engine::Vec2 p) {
+        Account();
         host_->TapScreen(p);
         now_ += 2.0 / 60;
         ++Log().taps;
+        Account();
     }
     bool TapObject(GameObject* g) {
         if (!Shown(g)) return false;
@@ -165,11 +181,35 @@ private:
         if (!Shown(g) || !Scene() || Covered()) return false;
         Scene()->MoveCamera(g->transform()->position().y, false, nullptr);
         auto* col = g->GetComponent<engine::BoxCollider2D>();
+        Account();
         if (!host_->TapWorld(col ? col->WorldCenter() : g->transform()->position())) return false;
         now_ += 2.0 / 60;
         ++Log().taps;
         ++Log().fieldTaps;
+        Account();
         return true;
+    }
+
+    // The line's income is the gold that comes in while the player rests or taps the line's
+    // figures (an end floor without automation pays at its tap). What a pop-up, a quest, a
+    // purchase or a video brings or takes is no income; rewards may land while a pop-up shows,
+    // so those rests do not count either.
+    void Account() {
+        const double g = Gold() - mark_;
+        mark_ = Gold();
+        if (!countLine_ || g <= 0) return;
+        if (measuring_) {
+            windowIncome_ += g;
+            return;
+        }
+        const double share = AutoShare();
+        Log().autoGold += g * share;
+        Log().tapGold += g * (1 - share);
+    }
+
+    // A video takes the screen until it has played and paid.
+    void WaitForVideo() {
+        for (int i = 0; i < 100 && game::AdPluginStandIn::Playing(); ++i) Advance(0.25);
     }
 
     // A pop-up that opened after this look began (a card's show flies the camera): the field
@@ -188,43 +228,46 @@ private:
         Log().stage = Record().stage;
         Log().start = now_;
         Log().goldStart = Gold();
-        lastCollected_ = Record().gold.ToDouble();
+        mark_ = Gold();
     }
 
     void Step() {
+        if (InEvent() != inEvent_) SwitchEventLog();
         const int stage = Record().stage;
-        if (stage != Log().stage) {
+        if (!inEvent_ && stage != Log().stage) {
             if (Log().end < 0) Log().end = now_;
             Begin();
         }
-        SampleGold();
-        // The gold the line brought in during the last rest, split by the share of its floors
-        // that run by themselves; what came with a pop-up (rewards, offers) is no income.
-        if (const double g = Gold() - lastGold_; g > 0 && !restedOnPopup_) {
-            const double share = AutoShare();
-            Log().autoGold += g * share;
-            Log().tapGold += g * (1 - share);
-            earned_.push_back({now_, g});
-        }
-        auto rest = [this](double seconds, bool popup) {
-            lastGold_ = Gold();
-            restedOnPopup_ = popup;
-            Advance(seconds);
-        };
+        if (!inEvent_) SampleGold();
+        Account();
+        countLine_ = false;
         if (HandleTutorial()) {
-            rest(0.1, true);
+            Rest(0.1, true);
             return;
         }
         if (HandlePopup()) {  // its closing show runs before the next look
-            rest(0.6, true);
+            Rest(0.6, true);
+            return;
+        }
+        if (inEvent_ && now_ >= eventUntil_ && LeaveEvent()) {
+            Rest(0.6, true);
             return;
         }
         bool acted = TapLine();
         acted |= ClaimQuests();
+        acted |= OpenFortuneBoard();
         acted |= Spend();
-        acted = acted || Visit();
+        // The shop and the cards are looked in when due, even while the line keeps the player
+        // tapping: a floor short of cards is tapped for good otherwise.
+        if (!inEvent_) acted |= Visit();  // gems are shared: the event spends none of them
         const bool idle = AllAuto();
-        rest(acted ? 0.1 : idle ? 2.0 : 0.25, false);
+        Rest(acted ? 0.1 : idle ? 2.0 : 0.25, false);
+    }
+
+    void Rest(double seconds, bool popup) {
+        Account();
+        countLine_ = !popup;
+        Advance(seconds);
     }
 
     // ---- the tutorial: tap its focus window, else the overlay ----
@@ -287,7 +330,37 @@ private:
         }
         auto buttons = top->gameObject()->GetComponentsInChildren<engine::Button>();
         const std::string& topName = top->gameObject()->name();
+        if (auto* off = dynamic_cast<game::Popup_Offline*>(top); off && opt_.verbose)
+            std::fprintf(stderr, "[%7.1f] offline pop-up (%s): %s for %d s, %.3g to the pool\n", now_,
+                         InEvent() ? "event" : "main", TextOf(off->lbValue.get()).c_str(), off->offline_Time,
+                         off->endLayer_Gold.ToDouble());
+        if (auto* off = dynamic_cast<game::Popup_Offline*>(top); off && off->isOffline && offlinePay_ < 0) {
+            offlinePay_ = ParseShort(TextOf(off->lbValue.get()));
+            offlinePool_ = off->endLayer_Gold.ToDouble();
+        }
         if (topName == "Popup_Shop") return Shop(top->gameObject());
+        if (auto* board = dynamic_cast<game::Popup_Fortune*>(top)) return FortuneBoard(board);
+        if (auto* ev = dynamic_cast<game::Popup_Event*>(top); ev && eventDue_ && !inEvent_) {
+            for (auto* b : buttons)
+                if (b->gameObject()->name() == "Btn_EventEnter" && Shown(b)) {
+                    eventDue_ = false;
+                    eventUntil_ = now_ + opt_.eventMinutes * 60;
+                    ++eventVisits_;
+                    if (opt_.verbose) std::fprintf(stderr, "[%7.1f] event: joined\n", now_);
+                    return TapButton(b);
+                }
+        }
+        // The pass the event offers for a video, once: what its steps earn is paid at the exchange.
+        if (auto* pass = dynamic_cast<game::Popup_DoggyPass*>(top); pass && Shown(pass->btnPass_1.get()) &&
+                                                                    ++pressed_[{top, "Btn_Pass_1"}] <= 1) {
+            if (opt_.verbose) std::fprintf(stderr, "[%7.1f] event: the pass\n", now_);
+            TapButton(pass->btnPass_1.get());
+            WaitForVideo();
+            return true;
+        }
+        if (topName == "Popup_ExitSeasonal" && leaving_)
+            for (auto* b : buttons)
+                if (b->gameObject()->name() == "Btn_Exit" && TapButton(b)) return true;
         if (topName == "Popup_CardList") return Cards(top->gameObject());
         if (topName == "Popup_Shortage") shortOfCookies_ = true;
         if (topName == "Popup_BoxPurchaseCheck" || topName == "Popup_PurchaseCheck")
@@ -308,7 +381,8 @@ private:
             cardTry_ = 0;
         }
         static const std::vector<std::string> kGoOn = {"Clear", "Get", "OK", "Ok", "Complete", "Upgrade", "Next",
-                                                       "Open", "Auto", "Claim", "Confirm", "Yes", "Start", "Ads"};
+                                                       "Open", "Auto", "Claim", "Confirm", "Yes", "Start", "Ads",
+                                                       "Exchange"};
         static const std::vector<std::string> kLeave = {"Close", "Exit", "Cancel"};
         // Pass 0 goes on without a video, pass 1 with one (the booster, the balloon), pass 2 leaves.
         for (int withAds = 0; withAds < 3; ++withAds)
@@ -323,8 +397,7 @@ private:
                 if (++pressed_[{top, n + "|" + ShownTexts(top->gameObject())}] > 4) continue;
                 if (opt_.verbose) std::fprintf(stderr, "[%7.1f] popup %s: %s\n", now_, top->gameObject()->name().c_str(), n.c_str());
                 TapButton(b);
-                // A video takes the screen until it has played and paid.
-                for (int i = 0; i < 100 && game::AdPluginStandIn::Playing(); ++i) Advance(0.25);
+                WaitForVideo();
                 return true;
             }
         if (std::none_of(buttons.begin(), buttons.end(), [](engine::Button* b) { return Shown(b); })) {
@@ -347,6 +420,15 @@ private:
     bool TapLine() {
         auto* rails = Rails();
         if (!rails) return false;
+        Account();
+        countLine_ = true;
+        struct Restore {
+            Player* p;
+            ~Restore() {
+                p->Account();
+                p->countLine_ = false;
+            }
+        } restore{this};
         bool acted = false;
         auto& rec = Record();
         if (auto* s = rails->GetLayerStart(); s && s->IsRailReady() && !rec.GetLayerAutoManager(0))
@@ -389,12 +471,39 @@ private:
         return static_cast<double>(automated) / open;
     }
 
-    // The line's income over the last ten minutes played, as gold an hour.
-    double HourPlayed() const {
-        double sum = 0, from = std::max(Log().start, now_ - 600);
-        for (auto it = earned_.rbegin(); it != earned_.rend() && it->first >= from; ++it) sum += it->second;
-        return now_ > from ? sum * 3600 / (now_ - from) : 0;
+    // An hour of the line as it stands at the clear, as gold an hour: a few minutes played with
+    // nothing bought, only the figures tapped that wait. The stage's income before the clear is
+    // no measure: it grew with every purchase, and it started at nothing. The end floor may
+    // still be working off a pool, or be the one that holds the line back: the lower of what
+    // reached the wallet and what the line made (wallet plus pool) is what an hour keeps paying.
+    // These minutes are not the stage's.
+    double MeasureHourPlayed() {
+        constexpr double kWindow = 300;
+        const long taps = Log().taps, fieldTaps = Log().fieldTaps;
+        Account();
+        measuring_ = true;
+        windowIncome_ = 0;
+        const double pool = Pool(), until = now_ + kWindow;
+        while (now_ < until) {
+            Account();
+            countLine_ = false;
+            if (HandlePopup()) {
+                Rest(0.6, true);
+                continue;
+            }
+            const bool acted = TapLine();
+            Rest(acted ? 0.1 : 0.25, false);
+        }
+        Account();
+        measuring_ = false;
+        countLine_ = false;
+        Log().taps = taps;
+        Log().fieldTaps = fieldTaps;
+        const double made = windowIncome_ + (Pool() - pool);
+        return std::max(0.0, std::min(windowIncome_, made)) * 3600 / kWindow;
     }
+
+    double Pool() const { return Record().GetEndGold().ToDouble(); }
 
     bool AllAuto() const {
         auto* rails = Rails();
@@ -440,14 +549,14 @@ private:
                 if (ui && ui->bottomUI && TapButton(ui->bottomUI->btnMenu[0].get())) return true;
             }
         }
-        if (Shown(qm->btnNextStage.get())) {
+        if (!inEvent_ && Shown(qm->btnNextStage.get())) {
             if (Log().levels.empty()) {
                 Log().levels = Levels();
                 Log().end = now_;  // the stage is played out once it can be left
                 // An hour away at the clear: the offline pay against an hour played (the stage's
                 // gold goes with the next stage, so the pacing stays as played).
                 if (opt_.away > 0 && Log().stage >= 2) {
-                    Log().hourPlayed = HourPlayed();
+                    Log().hourPlayed = MeasureHourPlayed();
                     MeasureAway();
                     return true;
                 }
@@ -464,6 +573,70 @@ private:
                     if (Shown(b->objBody.get()) && TapField(b->objBody.get())) return (lastBalloon_ = now_, true);
         }
         return false;
+    }
+
+    // ---- the event, joined at a clear: its own line, quests and pass ----
+    bool InEvent() const { return Scene() && Scene()->GameType() != 0; }
+
+    // The event's play goes to a log of its own, set aside when the player is back.
+    void SwitchEventLog() {
+        Account();
+        if (InEvent()) {
+            logs_.push_back({});
+            Log().stage = Record().stage;
+            Log().start = now_;
+        } else {
+            Log().end = now_;
+            eventLogs_.push_back(Log());
+            logs_.pop_back();
+            leaving_ = false;
+        }
+        inEvent_ = InEvent();
+        mark_ = Gold();
+        countLine_ = false;
+    }
+
+    // The HUD's event button turns into the way out while the event is played.
+    bool LeaveEvent() {
+        if (Covered()) return false;
+        auto* icon = game::EventButtonIcon::Find();
+        if (!icon || icon->eventType != game::E_EVENT_TYPE::EXIT) return false;
+        leaving_ = true;
+        return TapButton(icon->gameObject()->GetComponent<engine::Button>());
+    }
+
+    // ---- the fortune board: its bubble on the end floor shows while tickets are held ----
+    bool OpenFortuneBoard() {
+        if (now_ < nextFortune_ || Covered()) return false;
+        auto* rails = Rails();
+        auto* end = rails ? rails->GetLayerEnd() : nullptr;
+        if (!end) return false;
+        for (auto* root : engine::SceneManager::AllRoots())
+            for (auto* alarm : root->GetComponentsInChildren<game::Fortune_Alarm>()) {
+                if (!alarm->IsAlarm()) continue;
+                nextFortune_ = now_ + 60;
+                if (Scene()) Scene()->MoveCamera_TargetLayer(end->GetLayerOrder(), false, nullptr);
+                Advance(1.0 / 60);  // the bubble follows the cookie on the next frame
+                if (auto* b = alarm->objParent ? alarm->objParent->GetComponent<engine::Button>() : nullptr)
+                    if (TapButton(b)) return true;
+            }
+        return false;
+    }
+
+    // A cookie for each ticket; the rewards come by themselves, the cards in their pop-ups.
+    bool FortuneBoard(game::Popup_Fortune* board) {
+        if (board->IsAni()) return true;  // a cookie is opening
+        if (ParseShort(TextOf(board->lbTicket.get())) > 0)
+            for (auto& ref : board->listItem) {
+                auto* cookie = ref.get();
+                if (!cookie || !Shown(cookie->gameObject()) || Shown(cookie->objReward.get())) continue;
+                if (opt_.verbose) std::fprintf(stderr, "[%7.1f] fortune: cookie %d\n", now_, cookie->GetOrder());
+                ++Log().cookies;
+                if (TapObject(cookie->gameObject())) return true;
+            }
+        // Out of tickets (or the refresh sign shown without any): back in a while.
+        nextFortune_ = now_ + kVisitEvery;
+        return Leave(board->gameObject());
     }
 
     // ---- the shop and the card list, looked in now and then ----
@@ -498,7 +671,7 @@ private:
                 ++visitTries_;
                 ++Log().boxes;
                 if (TapButton(row->btnBuy.get())) {
-                    for (int i = 0; i < 100 && game::AdPluginStandIn::Playing(); ++i) Advance(0.25);
+                    WaitForVideo();
                     return true;
                 }
             }
@@ -516,7 +689,7 @@ private:
                 if (opt_.verbose) std::fprintf(stderr, "[%7.1f] shop: cookies %d\n", now_, info->GetIdx());
                 ++visitTries_;
                 if (TapButton(row->btnBuy.get())) {
-                    for (int i = 0; i < 100 && game::AdPluginStandIn::Playing(); ++i) Advance(0.25);
+                    WaitForVideo();
                     return true;
                 }
             }
@@ -680,11 +853,23 @@ private:
         for (int i = 0; i < 20 && HandlePopup(); ++i) Advance(0.6);
     }
 
+    // The pay is read off the offline pop-up, as the player sees it before collecting (other
+    // pop-ups at the start may bring gold too); the pool is what the collection leaves for the
+    // end floor to take in later.
     void MeasureAway() {
-        const double before = Gold();
+        Account();
+        const long taps = Log().taps, fieldTaps = Log().fieldTaps;  // the stage ended at the clear
+        offlinePay_ = -1;
+        offlinePool_ = 0;
+        eventDue_ = opt_.eventMinutes > 0 && Log().stage < opt_.stages;
         LeaveAndReturn(opt_.away);
-        Log().awayPay = Gold() - before;
-        lastGold_ = Gold();
+        eventDue_ = false;
+        // Still the cleared stage's log: the event's opens at the next step.
+        Log().awayPay = offlinePay_;
+        Log().awayPool = offlinePool_;
+        Log().taps = taps;
+        Log().fieldTaps = fieldTaps;
+        mark_ = Gold();
     }
 
     void Finish() {
@@ -715,6 +900,9 @@ private:
                 std::printf(" | hour away %.2g = %.0f%% of an hour played", l.awayPay, 100 * l.awayPay / l.hourPlayed);
             std::printf("\n");
             if (opt_.verbose) {
+                if (l.awayPay >= 0)
+                    std::printf("        away: pop-up %.3g, to the pool %.3g; an hour played %.3g\n", l.awayPay, l.awayPool,
+                                l.hourPlayed);
                 for (auto& [m, q] : l.claims) std::printf("        %6.1f %s\n", m, q.c_str());
                 std::printf("        gold:");
                 for (auto& [m, g] : l.goldCurve) std::printf(" %.0f:%.3g", m, g);
@@ -724,6 +912,16 @@ private:
             }
         }
         std::printf("total %.1f min (%.2f h)\n", total, total / 60);
+        if (!eventLogs_.empty()) {
+            double minutes = 0;
+            long taps = 0;
+            for (auto& l : eventLogs_) {
+                minutes += (l.end - l.start) / 60;
+                taps += l.taps;
+            }
+            std::printf("events: %d joined, %zu visits, %.1f min, %ld taps, not in the table above\n", eventVisits_,
+                        eventLogs_.size(), minutes, taps);
+        }
         // The special guests: copies got over the run (spent on levels and spare) against the
         // copies its top level takes.
         auto& tables = game::TableManager::Instance();
@@ -746,14 +944,18 @@ private:
     Options opt_;
     std::optional<engine::testing::Host> host_;
     std::vector<StageLog> logs_;
-    std::vector<std::pair<double, double>> earned_;  // (time, gold the line brought in)
-    bool restedOnPopup_ = false;
+    bool countLine_ = false, measuring_ = false;  // see Account
+    bool eventDue_ = false, inEvent_ = false, leaving_ = false;
+    double eventUntil_ = 0;
+    int eventVisits_ = 0;
+    std::vector<StageLog> eventLogs_;
+    double mark_ = 0, windowIncome_ = 0, offlinePay_ = -1, offlinePool_ = 0;
     std::set<const void*> claimed_;
     std::map<std::pair<const void*, std::string>, int> pressed_;
     static constexpr double kVisitEvery = 240;
     double lastBoost_ = -1e9, lastTreat_ = -1e9, lastBalloon_ = -1e9, lastShop_ = -1e9, lastCards_ = -1e9;
     bool shopping_ = false, carding_ = false, shortOfCookies_ = false, guestsLooked_ = false;
-    double freeCookiesAt_ = 0;
+    double freeCookiesAt_ = 0, nextFortune_ = 0;
     int visitTries_ = 0;
     std::map<int, double> cardRest_;
     long tutorialWaits_ = 0, popupWaits_ = 0;
@@ -762,7 +964,7 @@ private:
     int actionKey_ = 0;
     std::map<int, double> lastCardLook_;
     std::map<std::string, double> resting_;
-    double now_ = 0, lastSample_ = -1e9, lastCollected_ = 0, lastGold_ = 0;
+    double now_ = 0, lastSample_ = -1e9;
     bool finished_ = false;
 };
 
@@ -773,13 +975,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--hours" && i + 1 < argc) o.hours = std::atof(argv[++i]);
+        else if (a == "--event" && i + 1 < argc) o.eventMinutes = std::atof(argv[++i]);
         else if (a == "--stages" && i + 1 < argc) o.stages = std::atoi(argv[++i]);
         else if (a == "--away" && i + 1 < argc) o.away = std::atof(argv[++i]);
         else if (a == "--data-dir" && i + 1 < argc) o.dataDir = argv[++i];
         else if (a == "--verbose") o.verbose = true;
         else {
-            std::fprintf(stderr, "usage: balance_player [--hours H] [--stages N] [--away SECONDS] [--data-dir DIR] "
-                         "[--verbose]\n");
+            std::fprintf(stderr, "usage: balance_player [--hours H] [--stages N] [--away SECONDS] [--event MINUTES] "
+                         "[--data-dir DIR] [--verbose]\n");
             return 2;
         }
     }
