@@ -104,8 +104,6 @@ TEST_F(Quests, EventQuestsComeFromTheEventList) {
     EXPECT_EQ(Inner("Save_EventQuestData", "questData"), engine::Json::array());
 }
 
-}  // namespace
-
 // The record is written as text: the same text the JSON library makes of the slots, so it reads
 // back as before, and a save of the slots read back is the save that was read.
 TEST_F(Quests, TheRecordIsTheJsonOfItsSlots) {
@@ -138,3 +136,5 @@ TEST_F(Quests, TheRecordIsTheJsonOfItsSlots) {
     slots.Save_QuestData();
     EXPECT_EQ(engine::SettingsStore::GetString("Save_QuestData"), saved);
 }
+
+}  // namespace
