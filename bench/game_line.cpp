@@ -6,11 +6,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/testing/Host.h"
 #include "game/data/TableManager.h"
 #include "game/data/UserData.h"
@@ -119,6 +124,55 @@ void BM_OneHourOfGameTimeHeadless(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OneHourOfGameTimeHeadless)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Ten minutes of frames of the largest stage sorted by what happened in them (store writes, gold
+// and the end floor's counter moved, the tree switched or reshaped): which kind the slow ones are.
+void BM_FramesByCause(benchmark::State& state) {
+    auto host = LargestStageRunning();
+    auto& rec = game::UserData::Instance().StageData();
+    struct Kind {
+        int frames = 0, over20us = 0;
+        double sum = 0;
+    };
+    std::map<std::string, Kind> kinds;
+    std::vector<double> all;
+    for (auto _ : state) {
+        for (int i = 0; i < 36000; ++i) {
+            const long long writes = engine::SettingsStore::WriteCount();
+            const uint64_t tree = engine::TreeVersion::Get(), shape = engine::TreeVersion::Shape(),
+                           calls = engine::TreeVersion::Calls();
+            const engine::BigInteger gold = rec.gold, pool = rec.gold_end;
+            const double c0 = ThreadCpuMicros();
+            host->Frames(1);
+            const double us = ThreadCpuMicros() - c0;
+            all.push_back(us);
+            std::string kind;
+            if (const long long w = engine::SettingsStore::WriteCount() - writes)
+                kind += std::to_string(w) + " writes, ";
+            if (rec.gold != gold) kind += "gold, ";
+            if (rec.gold_end != pool) kind += "pool, ";
+            if (engine::TreeVersion::Shape() != shape)
+                kind += "reshaped";
+            else if (engine::TreeVersion::Calls() != calls)
+                kind += "calls switched";
+            else if (engine::TreeVersion::Get() != tree)
+                kind += "switched";
+            if (kind.empty()) kind = "nothing";
+            Kind& k = kinds[kind];
+            ++k.frames;
+            k.sum += us;
+            if (us > 20) ++k.over20us;
+        }
+    }
+    std::sort(all.begin(), all.end());
+    state.counters["cpu_median_us"] = all[all.size() / 2];
+    state.counters["cpu_p99_us"] = all[all.size() * 99 / 100];
+    for (const auto& [name, k] : kinds)
+        std::fprintf(stderr, "%-36s %6d frames (%5.2f%%), mean %6.1f us, %5d over 20 us\n", name.c_str(),
+                     k.frames, 100.0 * k.frames / static_cast<double>(all.size()), k.sum / k.frames,
+                     k.over20us);
+}
+BENCHMARK(BM_FramesByCause)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same frame on the first stage with nothing open: what the scene costs without the line.
 void BM_FrameOfTheFirstStageIdle(benchmark::State& state) {

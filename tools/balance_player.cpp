@@ -1,6 +1,8 @@
 // The balance player: plays the shipped game headless as a sensible player would and reports,
 // per stage, the time it took, the taps, the gold curve, the share of automated income, the
-// floors' levels at the clear and what held it back.
+// floors' levels at the clear and what held it back; then, once the last stage is cleared, it
+// comes back to spend what is left on the cards and reports the special guests' levels, copies
+// and cookies against what their top levels take.
 //
 //   balance_player [--hours H] [--stages N] [--away SECONDS] [--event MINUTES] [--data-dir DIR]
 //                  [--verbose]
@@ -34,7 +36,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/testing/Host.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/EventSystem.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"
 #include "game/data/GameManager.h"
 #include "game/data/UserData.h"
@@ -101,6 +105,7 @@ struct StageLog {
     // and what the hour away left in the end floor's pool.
     double hourPlayed = 0, awayPay = -1, awayPool = 0;
     std::vector<std::pair<double, double>> goldCurve;  // (minutes into the stage, gold)
+    std::vector<std::pair<double, double>> earnedCurve;  // (minutes into the stage, gold earned in total)
     std::vector<int> levels;  // start, floors..., end at the clear
     std::map<int, double> capAt;  // floor order -> stage minute it reached the cap
     std::string heldBy;
@@ -149,7 +154,35 @@ public:
             if (Log().stage >= opt_.stages && Log().end >= 0 && !Log().levels.empty()) break;  // the last one cleared
         }
         Finish();
+        SpendOnCards();
         Report();
+    }
+
+    // After the last clear the player comes back now and then to spend what is left on the
+    // cards, until a few visits in a row raise no level: the guests' final levels.
+    void SpendOnCards() {
+        const double from = now_;
+        int idle = 0;
+        for (int visit = 0; visit < 100 && idle < 3; ++visit) {
+            const int before = CardLevels();
+            lastCards_ = -1e9;
+            lastShop_ = now_;
+            for (int i = 0; i < 400 && (i == 0 || carding_ || Covered()); ++i) {
+                if (!HandlePopup() && !Visit()) break;
+                Advance(0.6);
+                CountCookies();
+            }
+            idle = CardLevels() > before ? 0 : idle + 1;
+            Advance(kVisitEvery);
+        }
+        afterMinutes_ = (now_ - from) / 60;
+    }
+
+    int CardLevels() const {
+        int sum = 0;
+        for (const auto& card : game::TableManager::Instance()._dataCard.GetInfos().Rows())
+            sum += Record().CardData().GetLevel(card.idx);
+        return sum;
     }
 
 private:
@@ -222,6 +255,15 @@ private:
     StageLog& Log() { return logs_.back(); }
     const StageLog& Log() const { return logs_.back(); }
     double Gold() const { return Record().gold.ToDouble(); }
+    // The stage's "Earn gold in total" count, the gold its quests see.
+    // The stage's total gold goal: earned in total, else spent in total (a stage without the first).
+    double EarnedInTotal() const {
+        const auto& slots = Record().QuestData().questData;
+        for (int kind : {12, 14})
+            for (const auto& q : slots)
+                if (q.idx == kind) return q.value.ToDouble();
+        return -1;
+    }
 
     void Begin() {
         logs_.push_back({});
@@ -239,6 +281,7 @@ private:
             Begin();
         }
         if (!inEvent_) SampleGold();
+        CountCookies();
         Account();
         countLine_ = false;
         if (HandleTutorial()) {
@@ -701,16 +744,20 @@ private:
     // Every card with the copies for its next level, while the cookies last.
     bool Cards(GameObject* popup) {
         if (carding_ && visitTries_ < 12) {
+            auto* list = popup->GetComponent<game::Popup_Card>();
             for (auto* card : popup->GetComponentsInChildren<game::Card_Item>()) {
                 if (!Shown(card->gameObject()) || !card->IsUpgradeCheck()) continue;
                 if (cardRest_[card->GetIdx()] > now_) continue;
-                cardRest_[card->GetIdx()] = now_ + kVisitEvery;  // short of cookies: next visit
+                // A card out of the list's view is scrolled to first, as a finger drags the list.
+                const bool reachable = TakesTap(card->gameObject());
+                if (!reachable && ScrollTo(list, card->gameObject())) return true;
                 ++visitTries_;
+                cardRest_[card->GetIdx()] = now_ + kVisitEvery;  // short of cookies: next visit
+                if (!reachable) continue;
                 if (opt_.verbose) std::fprintf(stderr, "[%7.1f] cards: upgrade %d\n", now_, card->GetIdx());
                 if (TapObject(card->gameObject())) return true;
             }
             // Then the special guests' tab, once a visit.
-            auto* list = popup->GetComponent<game::Popup_Card>();
             if (list && !guestsLooked_ && Shown(list->objTap_Special.get())) {
                 guestsLooked_ = true;
                 if (TapObject(list->objTap_Special.get())) return true;
@@ -719,6 +766,31 @@ private:
         carding_ = false;
         guestsLooked_ = false;
         return Leave(popup);
+    }
+
+    // The cell is what a tap on its centre reaches first (not masked off, not under the bars).
+    bool TakesTap(GameObject* cell) const {
+        auto at = host_->ScreenPointOf(cell);
+        if (!at) return false;
+        auto hits = engine::EventSystem::RaycastAll(*at);
+        if (hits.empty() || !hits.front().gameObject) return false;
+        GameObject* top = hits.front().gameObject.get();
+        return top == cell || top->IsChildOf(cell);
+    }
+
+    // Drags the card list towards a cell, a screen's part at a time; false when it cannot move.
+    bool ScrollTo(game::Popup_Card* list, GameObject* cell) {
+        auto* scroll = list ? list->scroll.get() : nullptr;
+        auto* view = !scroll ? nullptr : scroll->viewport ? scroll->viewport->gameObject() : scroll->gameObject();
+        auto from = view ? host_->ScreenPointOf(view) : std::nullopt;
+        auto at = host_->ScreenPointOf(cell);
+        if (!from || !at) return false;
+        const float dy = std::clamp(from->y - at->y, -300.f, 300.f);
+        if (std::fabs(dy) < 1) return false;
+        const float before = scroll->verticalNormalizedPosition();
+        host_->Drag(*from, {from->x, from->y + dy}, 0.3);
+        Advance(0.5);
+        return std::fabs(scroll->verticalNormalizedPosition() - before) > 1e-4f;
     }
 
     bool Leave(GameObject* popup) {
@@ -835,6 +907,7 @@ private:
         if (now_ - lastSample_ < 30) return;
         lastSample_ = now_;
         Log().goldCurve.push_back({(now_ - Log().start) / 60, Gold()});
+        Log().earnedCurve.push_back({(now_ - Log().start) / 60, EarnedInTotal()});
         for (auto* b : LevelButtons()) {
             const int order = b->GetLayerOrder();
             if (Log().capAt.count(order)) continue;
@@ -842,6 +915,18 @@ private:
                 if (TextOf(b->lbLevel.get()).find("100") != std::string::npos)
                     Log().capAt[order] = (now_ - Log().start) / 60;
         }
+    }
+
+    // Cookies come in from rewards and go on card levels; only the main game's are counted.
+    void CountCookies() {
+        auto* scene = Scene();
+        if (!scene || scene->gameType != 0) {
+            lastCookies_ = -1;
+            return;
+        }
+        const double now = Record().GetUpgradeValue().ToDouble();
+        if (lastCookies_ >= 0) (now > lastCookies_ ? cookiesGot_ : cookiesSpent_) += std::fabs(now - lastCookies_);
+        lastCookies_ = now;
     }
 
     // Quits, lets the wall clock run and starts the game again; the offline pay is collected.
@@ -906,6 +991,8 @@ private:
                 for (auto& [m, q] : l.claims) std::printf("        %6.1f %s\n", m, q.c_str());
                 std::printf("        gold:");
                 for (auto& [m, g] : l.goldCurve) std::printf(" %.0f:%.3g", m, g);
+                std::printf("\n        earned:");
+                for (auto& [m, g] : l.earnedCurve) std::printf(" %.0f:%.3g", m, g);
                 std::printf("\n        capped:");
                 for (auto& [o, m] : l.capAt) std::printf(" floor %d at %.1f", o, m);
                 std::printf("\n");
@@ -926,19 +1013,30 @@ private:
         // copies its top level takes.
         auto& tables = game::TableManager::Instance();
         const auto& cards = Record().CardData();
-        std::printf("guest  level  copies got  copies for the top level\n");
+        std::printf("guest  level  copies got  copies for the top level  cookies spent  cookies for the top level\n");
+        double guestsSpent = 0, guestsNeed = 0;
         for (const auto& card : tables._dataCard.GetInfos().Rows()) {
             if (!card.IsSpecial()) continue;
             const int level = cards.GetLevel(card.idx), top = tables._dataCardUpgrade.GetGradeMaxLevel(card.grade);
             int got = cards.GetCount(card.idx), need = 0;
+            double spent = 0, price = 0;
             for (int l = 0; l < top; ++l) {
                 const auto* row = tables._dataCardUpgrade.GetInfo(card.grade, l);
                 const int n = row ? row->card_cnt : 0;
+                const double cookies = row ? row->price : 0;
                 need += n;
-                if (l < level) got += n;
+                price += cookies;
+                if (l < level) got += n, spent += cookies;
             }
-            std::printf("%5d  %5d  %10d  %d\n", card.idx, level, got, need);
+            guestsSpent += spent;
+            guestsNeed += price;
+            std::printf("%5d  %5d  %10d  %24d  %13.0f  %.0f\n", card.idx, level, got, need, spent, price);
         }
+        std::printf("cookies got %.0f, spent %.0f (on the guests %.0f); the guests' top levels take %.0f\n",
+                    cookiesGot_, cookiesSpent_, guestsSpent, guestsNeed);
+        if (afterMinutes_ > 0)
+            std::printf("(levels and cookies after %.0f more minutes of card visits past the last clear)\n",
+                        afterMinutes_);
     }
 
     Options opt_;
@@ -965,6 +1063,7 @@ private:
     std::map<int, double> lastCardLook_;
     std::map<std::string, double> resting_;
     double now_ = 0, lastSample_ = -1e9;
+    double lastCookies_ = -1, cookiesGot_ = 0, cookiesSpent_ = 0, afterMinutes_ = 0;
     bool finished_ = false;
 };
 

@@ -12,7 +12,9 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 
@@ -65,6 +67,16 @@ struct Connection {
     }
 };
 
+// A set of the open transaction, sent to SQLite at its commit (or before a read): a key set
+// several times in one action is written once.
+struct PendingSet {
+    std::string type;
+    std::string text;  // strings
+    sqlite3_int64 integer = 0;
+    double real = 0;
+    bool flushed = false;
+};
+
 struct State {
     Connection conn;
     bool file = false;
@@ -76,6 +88,11 @@ struct State {
     int depth = 0;
     bool doomed = false;
     bool begun = false;
+    std::map<std::string, PendingSet> txSets;
+    bool unflushed = false;
+    // String values as the store holds them (committed), for the keys set this session: setting
+    // the same text again writes nothing.
+    std::unordered_map<std::string, std::string> committedText;
     long long writes = 0;
     long long faultAt = 0;
     SettingsStore::Fault fault = SettingsStore::Fault::Fail;
@@ -403,9 +420,59 @@ bool StepWrite(Use& use, std::string_view op, const std::string& key) {
 }
 
 
+// Runs the set statement.
+bool StepSet(const std::string& key, const PendingSet& set) {
+    Use use(kSet);
+    if (!use) return false;
+    use.Text(1, key);
+    use.Text(2, set.type);
+    if (set.type == "string")
+        use.Text(3, set.text);
+    else if (set.type == "int")
+        sqlite3_bind_int64(use.get(), 3, set.integer);
+    else
+        sqlite3_bind_double(use.get(), 3, set.real);
+    return StepWrite(use, "writing", key);
+}
+
+// A key's string value is what the store holds (text) or no longer known (nullptr).
+void Remember(const std::string& key, const PendingSet* set) {
+    State& s = S();
+    if (set && set->type == "string")
+        s.committedText[key] = set->text;
+    else
+        s.committedText.erase(key);
+}
+
+// The open transaction's sets go to SQLite (still inside the transaction): before its commit,
+// and before anything reads or deletes, so that they see them.
+void FlushPending() {
+    State& s = S();
+    if (!s.unflushed) return;
+    s.unflushed = false;
+    for (auto& [key, set] : s.txSets) {
+        if (set.flushed) continue;
+        set.flushed = true;
+        if (s.doomed || !StepSet(key, set)) {
+            s.doomed = true;
+            return;
+        }
+    }
+}
+
+// The transaction is over: committed, its sets are what the store holds.
+void EndTransaction(bool committed) {
+    State& s = S();
+    if (committed)
+        for (const auto& [key, set] : s.txSets) Remember(key, &set);
+    s.txSets.clear();
+    s.unflushed = false;
+}
+
 // Runs the get statement; calls read(stmt) on the row when its type matches.
 template <class T, class Read>
 T Get(const std::string& key, std::string_view type, int columnType, T def, Read read) {
+    FlushPending();
     Use use(kGet);
     if (!use) return def;
     use.Text(1, key);
@@ -420,14 +487,29 @@ T Get(const std::string& key, std::string_view type, int columnType, T def, Read
     return def;
 }
 
-template <class Bind>
-void Set(const std::string& key, std::string_view type, Bind bind) {
-    Use use(kSet);
-    if (!use || !BeginWrite("writing '" + key + "'")) return;
-    use.Text(1, key);
-    use.Text(2, type);
-    bind(use);
-    StepWrite(use, "writing", key);
+// The value the store will hold for key once the open transaction (if any) commits, when it is
+// a string this session has written; nullptr when unknown.
+const std::string* KnownText(const std::string& key) {
+    State& s = S();
+    if (auto it = s.txSets.find(key); it != s.txSets.end())
+        return it->second.type == "string" ? &it->second.text : nullptr;
+    auto it = s.committedText.find(key);
+    return it == s.committedText.end() ? nullptr : &it->second;
+}
+
+// Inside a transaction the set waits for the commit (its fault seam fires now, as the write's
+// place in the action is now); outside one it is committed before this returns.
+void Set(const std::string& key, PendingSet set) {
+    State& s = S();
+    if (set.type == "string")
+        if (const std::string* known = KnownText(key); known && *known == set.text) return;
+    if (Conn() == nullptr || !BeginWrite("writing '" + key + "'")) return;
+    if (s.depth > 0) {
+        s.txSets[key] = std::move(set);
+        s.unflushed = true;
+        return;
+    }
+    Remember(key, StepSet(key, set) ? &set : nullptr);
 }
 
 }  // namespace
@@ -480,6 +562,8 @@ void SettingsStore::Close() {
     State& s = S();
     // Closing with a scope still open drops its writes, as a kill would.
     s.conn.Close();
+    EndTransaction(false);
+    s.committedText.clear();
     s.depth = 0;
     s.doomed = false;
     s.begun = false;
@@ -512,6 +596,7 @@ SettingsStore::Transaction::~Transaction() {
         return;
     }
     if (s.begun && s.conn.db != nullptr) ExecWrite(kRollback);
+    EndTransaction(false);
     s.doomed = false;
     s.begun = false;
     RunAfterTransaction();
@@ -525,11 +610,15 @@ bool SettingsStore::Transaction::Commit() {
     if (--s.depth > 0) return !s.doomed;
     bool committed = false;
     if (!s.doomed && !s.begun) committed = true;  // nothing was written
-    else if (!s.doomed && BeginWrite("commit")) committed = ExecWrite(kCommit);
+    else {
+        FlushPending();
+        if (!s.doomed && BeginWrite("commit")) committed = ExecWrite(kCommit);
+    }
     if (!committed) {
         Log::Error("SettingsStore: a transaction was rolled back; none of its writes were kept");
         if (s.conn.db != nullptr && !sqlite3_get_autocommit(s.conn.db)) ExecWrite(kRollback);
     }
+    EndTransaction(committed);
     s.doomed = false;
     s.begun = false;
     RunAfterTransaction();
@@ -556,7 +645,7 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
 }
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
-    Set(key, "string", [&](Use& use) { use.Text(3, value); });
+    Set(key, PendingSet{.type = "string", .text = value});
 }
 
 int SettingsStore::GetInt(const std::string& key, int defaultValue) {
@@ -567,7 +656,7 @@ int SettingsStore::GetInt(const std::string& key, int defaultValue) {
 }
 
 void SettingsStore::SetInt(const std::string& key, int value) {
-    Set(key, "int", [&](Use& use) { sqlite3_bind_int64(use.get(), 3, value); });
+    Set(key, PendingSet{.type = "int", .text = {}, .integer = value});
 }
 
 float SettingsStore::GetFloat(const std::string& key, float defaultValue) {
@@ -576,10 +665,11 @@ float SettingsStore::GetFloat(const std::string& key, float defaultValue) {
 }
 
 void SettingsStore::SetFloat(const std::string& key, float value) {
-    Set(key, "float", [&](Use& use) { sqlite3_bind_double(use.get(), 3, static_cast<double>(value)); });
+    Set(key, PendingSet{.type = "float", .text = {}, .integer = 0, .real = static_cast<double>(value)});
 }
 
 bool SettingsStore::HasKey(const std::string& key) {
+    FlushPending();
     Use use(kHas);
     if (!use) return false;
     use.Text(1, key);
@@ -591,6 +681,9 @@ bool SettingsStore::HasKey(const std::string& key) {
 void SettingsStore::DeleteKey(const std::string& key) {
     Use use(kDelete);
     if (!use || !BeginWrite("deleting '" + key + "'")) return;
+    FlushPending();
+    S().txSets.erase(key);
+    Remember(key, nullptr);
     use.Text(1, key);
     StepWrite(use, "deleting", key);
 }
@@ -598,12 +691,16 @@ void SettingsStore::DeleteKey(const std::string& key) {
 void SettingsStore::DeleteAll() {
     Use use(kDeleteAll);
     if (!use || !BeginWrite("deleting all keys")) return;
+    FlushPending();
+    S().txSets.clear();
+    S().committedText.clear();
     StepWrite(use, "deleting", "all keys");
 }
 
 void SettingsStore::Save() {}
 
 std::optional<SettingsStore::Entry> SettingsStore::Find(const std::string& key) {
+    FlushPending();
     Use use(kGet);
     if (!use) return std::nullopt;
     use.Text(1, key);
@@ -619,6 +716,7 @@ std::optional<SettingsStore::Entry> SettingsStore::Find(const std::string& key) 
 
 std::vector<SettingsStore::Entry> SettingsStore::AllAsText() {
     std::vector<Entry> out;
+    FlushPending();
     Use use(kAll);
     if (!use) return out;
     int rc;

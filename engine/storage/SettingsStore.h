@@ -13,6 +13,7 @@ namespace engine {
 // value survives the process being killed (WAL journal, written before the call returns).
 // Inside one, the sets land together when the outermost scope commits, or not at all. Values
 // keep their type: a key stored as a string reads as the default through GetInt or GetFloat.
+// Setting a string the store already holds writes nothing.
 //
 // Until Open() succeeds (and after Close()) the calls work on a private in-memory database,
 // so tools and tests can use the store without a file. Single-threaded; do not carry an

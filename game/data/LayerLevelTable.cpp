@@ -71,19 +71,24 @@ engine::BigInteger LayerLevelTable::PriceOfRange(int sLevel, int eLevel,
 }
 
 int LayerLevelTable::GoldCount(const engine::BigInteger& userGold, int startLevel,
-                               const engine::BigInteger& factor) const {
+                               const engine::BigInteger& factor, GoldSpan* span) const {
     engine::BigInteger sum;
+    std::optional<engine::BigInteger> until;
     int count = 0;
     while (true) {
         const int level = startLevel + count;
         const LayerLevelValueInfo* info = GetInfo(level);
         if (info == nullptr || level >= maxLevel) break;
         engine::BigInteger next = sum + info->price * factor;
-        if (userGold < next) break;
+        if (userGold < next) {
+            until = std::move(next);
+            break;
+        }
         if (count > 0 && info->IsMilestone()) break;
         sum = std::move(next);
         ++count;
     }
+    if (span) *span = {std::move(sum), std::move(until)};
     return count;
 }
 

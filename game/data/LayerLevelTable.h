@@ -13,6 +13,15 @@ namespace game {
 // and count rules of the level-up button.
 class LayerLevelTable : public TableBase {
 public:
+    // The gold amounts for which GoldCount gives the same count: [from, until), or from up
+    // when more gold would buy no further level.
+    struct GoldSpan {
+        engine::BigInteger from;
+        std::optional<engine::BigInteger> until;
+        bool Holds(const engine::BigInteger& gold) const { return gold >= from && (!until || gold < *until); }
+        bool operator==(const GoldSpan&) const = default;
+    };
+
     std::map<int, LayerLevelValueInfo> infos;
     std::vector<int> levelGroup;  // milestone levels, in row order
     int maxLevel = 0;             // number of rows
@@ -30,8 +39,10 @@ protected:
     // Sum of price x factor over the levels [sLevel, eLevel) (eLevel 0: sLevel + 1); -1 when a
     // level of the range has no row (logged).
     engine::BigInteger PriceOfRange(int sLevel, int eLevel, const engine::BigInteger& factor) const;
-    // Level-ups from startLevel that gold pays for, stopping on the first milestone above it.
-    int GoldCount(const engine::BigInteger& userGold, int startLevel, const engine::BigInteger& factor) const;
+    // Level-ups from startLevel that gold pays for, stopping on the first milestone above it;
+    // span, when given, receives the gold amounts with the same answer.
+    int GoldCount(const engine::BigInteger& userGold, int startLevel, const engine::BigInteger& factor,
+                  GoldSpan* span = nullptr) const;
 };
 
 }  // namespace game

@@ -16,8 +16,9 @@ public:
     engine::BigInteger GetLevelUpPrice(int sLevel, int eLevel) const {
         return PriceOfRange(sLevel, eLevel, engine::BigInteger(1));
     }
-    int GetLevelUpGoldCount(const engine::BigInteger& userGold, int startLevel) const {
-        return GoldCount(userGold, startLevel, engine::BigInteger(1));
+    int GetLevelUpGoldCount(const engine::BigInteger& userGold, int startLevel,
+                            GoldSpan* span = nullptr) const {
+        return GoldCount(userGold, startLevel, engine::BigInteger(1), span);
     }
 };
 

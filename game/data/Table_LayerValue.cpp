@@ -24,11 +24,14 @@ engine::BigInteger Table_LayerValue::GetLevelUpPrice(int layerOrder, int sLevel,
     return PriceOfRange(sLevel, eLevel, *factor);
 }
 
-int Table_LayerValue::GetLevelUpGoldCount(int layerOrder, const engine::BigInteger& userGold,
-                                          int startLevel) const {
+int Table_LayerValue::GetLevelUpGoldCount(int layerOrder, const engine::BigInteger& userGold, int startLevel,
+                                          GoldSpan* span) const {
     auto factor = PriceFactor(layerOrder);
-    if (!factor) return 0;
-    return GoldCount(userGold, startLevel, *factor);
+    if (!factor) {
+        if (span) *span = {};  // no count for any gold
+        return 0;
+    }
+    return GoldCount(userGold, startLevel, *factor, span);
 }
 
 }  // namespace game

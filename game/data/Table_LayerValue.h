@@ -16,7 +16,8 @@ public:
     // -1 when the floor has no "LayerValueAdd" row or a level of the range has no row.
     engine::BigInteger GetLevelUpPrice(int layerOrder, int sLevel, int eLevel) const;
     // 0 when the floor has no "LayerValueAdd" row.
-    int GetLevelUpGoldCount(int layerOrder, const engine::BigInteger& userGold, int startLevel) const;
+    int GetLevelUpGoldCount(int layerOrder, const engine::BigInteger& userGold, int startLevel,
+                            GoldSpan* span = nullptr) const;
 
 private:
     std::optional<engine::BigInteger> PriceFactor(int layerOrder) const;

@@ -157,10 +157,36 @@ OrderedJson UserQuestData::SlotList() const {
     return list;
 }
 
+// The record as the JSON library writes it ({"questData": the dumped slot list}), built as text:
+// it is written at every quest count, where the library's objects cost more than the write.
 void UserQuestData::Save_QuestData() const {
-    OrderedJson record;
-    record["questData"] = engine::DumpJson(SlotList());
-    UserRecordFormat::Write(SaveKey(), record);
+    std::string text = R"({"questData":"[)";
+    // A name inside the record's string, its quotes escaped; the values are digits and words.
+    auto name = [&text](const char* n) {
+        text += R"(\")";
+        text += n;
+        text += R"(\":)";
+    };
+    for (size_t i = 0; i < questData.size(); ++i) {
+        const UserQuestValueData& slot = questData[i];
+        text += i > 0 ? ",{" : "{";
+        name("idx");
+        text += std::to_string(slot.idx);
+        text += ',';
+        name("clear");
+        text += slot.clear ? "true" : "false";
+        text += ',';
+        name("value");
+        text += R"(\")" + slot.value.ToString() + R"(\")";
+        if (slot.target) {
+            text += ',';
+            name("target");
+            text += std::to_string(*slot.target);
+        }
+        text += '}';
+    }
+    text += R"(]"})";
+    UserRecordFormat::WriteText(SaveKey(), text);
 }
 
 OrderedJson UserQuestData::ToSaveObject() const {

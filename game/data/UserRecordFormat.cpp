@@ -218,7 +218,11 @@ std::optional<Json> UserRecordFormat::Nested(std::string_view name, Need need) c
 }
 
 void UserRecordFormat::Write(const std::string& key, const engine::OrderedJson& obj) {
-    GameManager::SavePlayerPrefs(key, engine::DumpJson(obj));
+    WriteText(key, engine::DumpJson(obj));
+}
+
+void UserRecordFormat::WriteText(const std::string& key, const std::string& text) {
+    GameManager::SavePlayerPrefs(key, text);
 }
 
 std::optional<bool> UserRecordFormat::ParseBool(std::string_view text) {

@@ -69,6 +69,8 @@ public:
     static std::string BoolText(bool value) { return value ? "True" : "False"; }
     // The compact JSON text of obj under key, at once.
     static void Write(const std::string& key, const engine::OrderedJson& obj);
+    // A record already in its JSON text.
+    static void WriteText(const std::string& key, const std::string& text);
 
     // ---- values ----
     // "True"/"False" in any letter case, surrounding white space allowed.

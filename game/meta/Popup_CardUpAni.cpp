@@ -51,6 +51,12 @@ bool Pick(Floor* floor, int unit, engine::Ref<engine::SkeletonAnimation>& figure
     return figure && button;
 }
 
+// Back under its old parent at its old place, not appended after its siblings.
+void PutBack(engine::GameObject* obj, engine::GameObject* parent, int sibling) {
+    obj->SetParent(parent, true);
+    obj->SetSiblingIndex(sibling);
+}
+
 }  // namespace
 
 void Popup_CardUpAni::ShowPopup_CardUpAni(int cardIdx, int beValue, int afValue) {
@@ -111,7 +117,9 @@ void Popup_CardUpAni::StartCardLayerFocus() {
         figure = pickedFigure;
         engine::GameObject* bg = layerInfoButton->spBG.get();
         initParent_layerIcon = bg ? bg->parent() : nullptr;
+        layerIconSibling_ = bg ? bg->GetSiblingIndex() : 0;
         initParent_figure = figure->gameObject()->parent();
+        figureSibling_ = figure->gameObject()->GetSiblingIndex();
         figure->gameObject()->SetActive(false);
         figureRenderer = FieldFactory::Body(figure.get());
         initSortingLayer = figureRenderer ? figureRenderer->sortingLayerName : "";
@@ -152,6 +160,7 @@ void Popup_CardUpAni::StartSpecialCardFocus() {
     layerInfoButton = nullptr;
     figure = guest->figure;
     initParent_figure = figure->gameObject()->parent();
+    figureSibling_ = figure->gameObject()->GetSiblingIndex();
     figure->gameObject()->SetActive(false);
     figureRenderer = FieldFactory::Body(figure.get());
     initSortingLayer = figureRenderer ? figureRenderer->sortingLayerName : "";
@@ -246,7 +255,8 @@ void Popup_CardUpAni::RestoreButton() {
     LayerLevelUpButton* button = layerInfoButton.get();
     if (!button) return;
     if (auto* bg = button->spBG.get())
-        if (bg->parent() == gameObject() && initParent_layerIcon) bg->SetParent(initParent_layerIcon.get(), true);
+        if (bg->parent() == gameObject() && initParent_layerIcon)
+            PutBack(bg, initParent_layerIcon.get(), layerIconSibling_);
     SetButtonControls(true);
     initParent_layerIcon = nullptr;
 }
@@ -254,7 +264,7 @@ void Popup_CardUpAni::RestoreButton() {
 void Popup_CardUpAni::RestoreFigure() {
     auto* f = figure.get();
     if (f) {
-        if (initParent_figure) f->gameObject()->SetParent(initParent_figure.get(), true);
+        if (initParent_figure) PutBack(f->gameObject(), initParent_figure.get(), figureSibling_);
         f->gameObject()->SetActive(true);
         if (auto* r = figureRenderer.get()) r->sortingLayerName = initSortingLayer;
     }

@@ -73,6 +73,10 @@ private:
     void RestoreButton();
     void SetButtonControls(bool on);
     Phase phase_ = Phase::Idle;
+    // Where the lifted figure and button background stood among their siblings: a worker's
+    // place among its floor's workers is its slot, which a tap on it completes.
+    int figureSibling_ = 0;
+    int layerIconSibling_ = 0;
     float timer_ = 0;
 };
 

@@ -121,19 +121,23 @@ std::string RewardAmount(const RewardData& reward) {
 void QuestItem::RedrawValue() {
     if (!gameObject()->activeSelf() || !stageQuestInfo) return;
     const Stage_QuestInfo& quest = *stageQuestInfo;
-    const engine::BigInteger progress = Slots().GetQuestValue(quest.order);
-    const engine::BigInteger& goal = quest.value;
-    const bool gold = IsGoldKind(quest.questIdx);
-    auto number = [gold](const engine::BigInteger& v) {
-        return gold ? GameUtil::ConvertNumberToShort(v) : v.ToString();
-    };
-    if (auto* label = lbValue.get()) label->text = number(progress) + "/" + number(goal);
-    // A goal of zero is reached at once.
-    const float ratio =
-        goal.Sign() > 0 ? static_cast<float>((progress * engine::BigInteger(100) / goal).ToDouble()) / 100.f
-                        : 1.f;
-    if (auto* slider = slider_value.get()) slider->SetValue(ratio);
-    const bool complete = ratio >= 1.f;
+    engine::BigInteger progress = Slots().GetQuestValue(quest.order);
+    if (shownQuest_ != &quest || progress != shownProgress_) {
+        const engine::BigInteger& goal = quest.value;
+        const bool gold = IsGoldKind(quest.questIdx);
+        auto number = [gold](const engine::BigInteger& v) {
+            return gold ? GameUtil::ConvertNumberToShort(v) : v.ToString();
+        };
+        if (auto* label = lbValue.get()) label->text = number(progress) + "/" + number(goal);
+        // A goal of zero is reached at once.
+        shownRatio_ = goal.Sign() > 0
+                          ? static_cast<float>((progress * engine::BigInteger(100) / goal).ToDouble()) / 100.f
+                          : 1.f;
+        if (auto* slider = slider_value.get()) slider->SetValue(shownRatio_);
+        shownQuest_ = &quest;
+        shownProgress_ = std::move(progress);
+    }
+    const bool complete = shownRatio_ >= 1.f;
     if (auto* o = objQuestInfo.get()) o->SetActive(!complete);
     if (auto* o = objComplete.get()) o->SetActive(complete);
     if (auto* label = lbRewardCnt.get()) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/BigInteger.h"
 
 namespace engine {
 class GameObject;
@@ -61,6 +62,12 @@ public:
     static QuestItem* BuildRow(engine::Image* background);
 
     std::string TypeName() const override { return "QuestItem"; }
+
+private:
+    // The progress the text and bar show: every quest count redraws the rows, most unchanged.
+    const Stage_QuestInfo* shownQuest_ = nullptr;
+    engine::BigInteger shownProgress_;
+    float shownRatio_ = 0;
 };
 
 }  // namespace game

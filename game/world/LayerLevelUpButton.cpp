@@ -85,12 +85,15 @@ engine::BigInteger LayerLevelUpButton::LevelTable::Price(int sLevel, int eLevel)
     return static_cast<const Table_LayerStartValue*>(table)->GetLevelUpPrice(sLevel, eLevel);
 }
 
-int LayerLevelUpButton::LevelTable::GoldCount(const engine::BigInteger& gold, int startLevel) const {
+int LayerLevelUpButton::LevelTable::GoldCount(const engine::BigInteger& gold, int startLevel,
+                                              LayerLevelTable::GoldSpan* span) const {
     if (!table) return 0;
     if (layerOrder >= 0)
-        return static_cast<const Table_LayerValue*>(table)->GetLevelUpGoldCount(layerOrder, gold, startLevel);
-    if (isEnd) return static_cast<const Table_LayerEndValue*>(table)->GetLevelUpGoldCount(gold, startLevel);
-    return static_cast<const Table_LayerStartValue*>(table)->GetLevelUpGoldCount(gold, startLevel);
+        return static_cast<const Table_LayerValue*>(table)->GetLevelUpGoldCount(layerOrder, gold, startLevel,
+                                                                                span);
+    if (isEnd)
+        return static_cast<const Table_LayerEndValue*>(table)->GetLevelUpGoldCount(gold, startLevel, span);
+    return static_cast<const Table_LayerStartValue*>(table)->GetLevelUpGoldCount(gold, startLevel, span);
 }
 
 LayerLevelUpButton::LevelTable LayerLevelUpButton::GetTable() const {
@@ -188,7 +191,9 @@ void LayerLevelUpButton::OnEnable() {
         maxListenerId_ = bottom->AddMaxUpListener(redraw);
     if (!goodsListenerId_) {
         goodsRecord_ = &UserData::Instance().StageData();
-        goodsListenerId_ = goodsRecord_->goodsListener.Add(redraw);
+        goodsListenerId_ = goodsRecord_->goodsListener.Add([self] {
+            if (self) self->RedrawOnGoodsChange();
+        });
     }
 }
 
@@ -247,17 +252,44 @@ void LayerLevelUpButton::SetLayerData(RailObject* floor, std::function<void(int)
 
 // ---- the level part ----
 
+bool LayerLevelUpButton::DrawnFrom::SameBesidesGold(const DrawnFrom& o) const {
+    return record == o.record && table.table == o.table.table && table.layerOrder == o.table.layerOrder &&
+           table.isEnd == o.table.isEnd && gameType == o.gameType && level == o.level && isMax == o.isMax &&
+           earnings == o.earnings;
+}
+
+LayerLevelUpButton::DrawnFrom LayerLevelUpButton::CurrentInputs() const {
+    DrawnFrom in;
+    in.record = &UserData::Instance().StageData();
+    in.table = GetTable();
+    in.gameType = CurrentGameType();
+    in.level = in.record->GetLayerLevel(GetLayerOrder(), false);
+    in.isMax = in.record->GetIsMax();
+    in.earnings = Earnings();
+    return in;
+}
+
+void LayerLevelUpButton::RedrawOnGoodsChange() {
+    if (drawnFrom_ && gameObject()->activeInHierarchy() && HasFloor() &&
+        drawnFrom_->gold.Holds(UserData::Instance().StageData().GetGold()) &&
+        drawnFrom_->SameBesidesGold(CurrentInputs()))
+        return;
+    RedrawLayerButton();
+}
+
 void LayerLevelUpButton::RedrawLayerButton() {
     if (!gameObject()->activeInHierarchy()) return;
+    drawnFrom_.reset();
     if (!HasFloor()) {
         CheckAutoCard(SetLayerInfo());
         return;
     }
-    userData = &UserData::Instance().StageData();
-    const LevelTable table = GetTable();
-    const int level = SavedLevel();
+    DrawnFrom in = CurrentInputs();
+    userData = in.record;
+    const LevelTable& table = in.table;
+    const int level = in.level;
     const engine::BigInteger gold = userData->GetGold();
-    if (auto* l = lbGold.get()) l->text = "+" + GameUtil::ConvertNumberToShort(Earnings());
+    if (auto* l = lbGold.get()) l->text = "+" + GameUtil::ConvertNumberToShort(in.earnings);
     auto* button = btnLevelUp.get();
     if (!table || level >= table.table->maxLevel) {
         if (auto* l = lbLevel.get()) l->text = "Lv." + std::to_string(level);
@@ -266,6 +298,7 @@ void LayerLevelUpButton::RedrawLayerButton() {
         if (auto* i = spPre.get()) i->SetFillAmount(0);
         if (button) button->SetInteractable(false);
         nextLevel = level;
+        drawnFrom_ = std::move(in);  // no gold changes this
         return;
     }
     const int s = table.table->GetLevelGroupStartCount(level);
@@ -275,10 +308,10 @@ void LayerLevelUpButton::RedrawLayerButton() {
         return m - s > 0 ? static_cast<float>(l - s) / static_cast<float>(m - s) : 1.f;
     };
     if (auto* i = spNormal.get()) i->SetFillAmount(fill(level));
-    int k = table.GoldCount(gold, level);
+    int k = table.GoldCount(gold, level, &in.gold);
     nextLevel = level + k;
     bool interactable;
-    if (k > 1 && userData->GetIsMax()) {
+    if (k > 1 && in.isMax) {
         interactable = true;
     } else {
         interactable = k > 0;
@@ -299,6 +332,7 @@ void LayerLevelUpButton::RedrawLayerButton() {
     if (button)
         if (auto* scale = button->GetComponent<ButtonScale>())
             scale->SetEnabled(price.Sign() >= 0 && gold >= price);
+    drawnFrom_ = std::move(in);
 }
 
 // ---- the level-up ----

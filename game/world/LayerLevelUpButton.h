@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/BigInteger.h"
 #include "engine/tween/Sequence.h"
+#include "game/data/LayerLevelTable.h"
 #include "game/world/WorldEnums.h"
 
 namespace engine {
@@ -21,7 +23,6 @@ class Transform;
 
 namespace game {
 
-class LayerLevelTable;
 class LayerLevelValueInfo;
 class LayerObjectInfo;
 class RailLayerEnd;
@@ -121,9 +122,25 @@ private:
         bool isEnd = false;
         explicit operator bool() const { return table != nullptr; }
         engine::BigInteger Price(int sLevel, int eLevel) const;
-        int GoldCount(const engine::BigInteger& gold, int startLevel) const;
+        int GoldCount(const engine::BigInteger& gold, int startLevel,
+                      LayerLevelTable::GoldSpan* span = nullptr) const;
     };
     LevelTable GetTable() const;
+    // What the level part is drawn from. Within the gold span, with the rest unchanged, the
+    // button shows the same: the count the gold pays for, and so its price and affordability.
+    struct DrawnFrom {
+        UserStageData* record = nullptr;
+        LevelTable table;
+        int gameType = 0;
+        int level = 0;
+        bool isMax = false;
+        engine::BigInteger earnings;
+        LayerLevelTable::GoldSpan gold;
+        bool SameBesidesGold(const DrawnFrom& o) const;
+    };
+    DrawnFrom CurrentInputs() const;
+    // The goods' listener: a gold change that leaves the button as it is draws nothing.
+    void RedrawOnGoodsChange();
     bool HasFloor() const;
     int QuestTarget() const;
     int SavedLevel() const;
@@ -141,6 +158,7 @@ private:
 
     int maxListenerId_ = 0;
     int goodsListenerId_ = 0;
+    std::optional<DrawnFrom> drawnFrom_;
     UserStageData* goodsRecord_ = nullptr;
 };
 

@@ -154,15 +154,15 @@ for i, names in ITEMS.items():
 write("Stage_ItemGroup", ig_rows)
 
 # ---------------------------------------------------------------- level tables
-MID_REWARDS = {10: (GOODS, COOKIE, 20), 20: (GOODS, GEM_FREE, 5), 30: (CARD_RANDOM, STAGE_NOW_NORMAL, 1),
-               40: (GOODS, COOKIE, 80), 50: (BOX, 2001, 1), 60: (GOODS, GEM_FREE, 10),
-               70: (CARD_RANDOM, ALL_NORMAL_RARE, 2), 80: (GOODS, COOKIE, 300), 90: (GOODS, GEM_FREE, 20),
-               100: (BOX, 2002, 1)}
-START_REWARDS = {10: (GOODS, COOKIE, 15), 20: (GOODS, GEM_FREE, 5), 30: (TIME_WARP, 0, 600), 40: (GOODS, COOKIE, 60),
-                 50: (BOX, 2001, 1), 60: (GOODS, GEM_FREE, 10), 70: (TIME_WARP, 0, 1800), 80: (GOODS, COOKIE, 250),
+# Milestone rewards come early enough to be met: a stage's floors end it near level 60-75.
+MID_REWARDS = {10: (GOODS, COOKIE, 20), 20: (CARD_RANDOM, STAGE_NOW_NORMAL, 1), 30: (BOX, 2001, 1),
+               40: (GOODS, GEM_FREE, 10), 50: (CARD_RANDOM, ALL_NORMAL_RARE, 2), 60: (BOX, 2002, 1),
+               70: (GOODS, COOKIE, 300), 80: (GOODS, GEM_FREE, 20), 90: (BOX, 2002, 1), 100: (BOX, 2002, 1)}
+START_REWARDS = {10: (GOODS, COOKIE, 15), 20: (GOODS, GEM_FREE, 5), 30: (TIME_WARP, 0, 600), 40: (BOX, 2001, 1),
+                 50: (GOODS, COOKIE, 60), 60: (BOX, 2002, 1), 70: (TIME_WARP, 0, 900), 80: (GOODS, COOKIE, 250),
                  90: (GOODS, GEM_FREE, 20), 100: (BOX, 2002, 1)}
-END_REWARDS = {10: (GOODS, GEM_FREE, 3), 20: (GOODS, COOKIE, 30), 30: (GOODS, TICKET, 2), 40: (GOODS, GEM_FREE, 8),
-               50: (BOX, 2001, 1), 60: (GOODS, COOKIE, 150), 70: (GOODS, TICKET, 4), 80: (GOODS, GEM_FREE, 15),
+END_REWARDS = {10: (GOODS, GEM_FREE, 3), 20: (GOODS, COOKIE, 30), 30: (GOODS, TICKET, 2), 40: (BOX, 2001, 1),
+               50: (GOODS, GEM_FREE, 8), 60: (BOX, 2002, 1), 70: (GOODS, TICKET, 4), 80: (GOODS, COOKIE, 150),
                90: (GOODS, COOKIE, 500), 100: (BOX, 2002, 1)}
 
 def level_rows(price, profit, speed, rewards, levels=MAXLV, with_profit=True):
@@ -331,28 +331,28 @@ STAGE_QUESTS = {
     1: [(9, 0, 5, R(GOODS, GOLD, 20)), (34, 1, 1, R(GOODS, GOLD, 50)), (2, 1, 10, R(GOODS, GEM_FREE, 10)),
         (12, -1, 2000, R(GOODS, COOKIE, 50)), (2, 0, 3, R(GOODS, GOLD, 100))],
     2: [(2, 1, 15, R(GOODS, GOLD, 300)), (33, -1, 1, R(GOODS, GEM_FREE, 10)), (4, 1, 1, R(GOODS, COOKIE, 60)),
-        (8, 0, 1, R(BOX, 3001, 1)), (34, 2, 1, R(GOODS, GOLD, 800)), (12, -1, 600000, R(GOODS, GEM_FREE, 20))],
+        (8, 0, 1, R(BOX, 3001, 1)), (34, 2, 1, R(GOODS, GOLD, 800)), (12, -1, 998000, R(GOODS, GEM_FREE, 20))],
     3: [(29, -1, 1, R(GOODS, COOKIE, 100)), (34, 3, 1, R(GOODS, GOLD, 3000)), (2, 2, 20, R(GOODS, GEM_FREE, 15)),
-        (7, -1, 2, R(BOX, 3001, 1)), (16, 1, 200000, R(TIME_WARP, 0, 1800)), (26, -1, 1, R(GOODS, COOKIE, 150)),
-        (12, -1, 5000000, R(GOODS, GEM_FREE, 30))],
+        (7, -1, 2, R(BOX, 3001, 1)), (16, 1, 4360000, R(TIME_WARP, 0, 600)), (26, -1, 1, R(GOODS, COOKIE, 150)),
+        (12, -1, 109000000, R(GOODS, GEM_FREE, 30))],
     4: [(27, 201, 1, R(GOODS, COOKIE, 200)), (8, 2, 1, R(GOODS, GEM_FREE, 20)), (30, -1, 1, R(GOODS, TICKET, 3)),
         (3, -1, 5, R(BOX, 3001, 1)), (22, -1, 200, R(CARD_RANDOM, STAGE_NOW_NORMAL, 2)), (18, -1, 5, R(GOODS, COOKIE, 200)),
-        (2, 99, 30, R(TIME_WARP, 0, 3600)), (14, -1, 100000000, R(GOODS, GEM_FREE, 40))],
+        (2, 99, 30, R(TIME_WARP, 0, 600)), (14, -1, 1508220000, R(GOODS, GEM_FREE, 40))],
     5: [(31, -1, 1, R(GOODS, COOKIE, 150)), (32, -1, 1, R(GOODS, GEM_FREE, 15)), (10, 99, 150, R(BOX, 3001, 1)),
-        (2, 3, 40, R(GOODS, COOKIE, 300)), (7, -1, 3, R(GOODS, TICKET, 5)), (24, -1, 300, R(CARD_RANDOM, ALL_NORMAL, 3)),
-        (1, -1, 150, R(TIME_WARP, 0, 3600)), (12, -1, 600000000, R(GOODS, GEM_FREE, 50))],
-    6: [(34, 4, 1, R(GOODS, GOLD, 5000000)), (20, -1, 10, R(TIME_WARP, 0, 3600)), (34, 5, 1, R(GOODS, COOKIE, 400)),
-        (15, 2, 50000000, R(GOODS, GEM_FREE, 30)), (2, 5, 30, R(BOX, 3002, 1)), (6, 1, 0, R(GOODS, GOLD, 0)),
+        (2, 3, 40, R(GOODS, COOKIE, 300)), (7, -1, 3, R(GOODS, TICKET, 5)), (22, -1, 300, R(CARD_RANDOM, ALL_NORMAL, 3)),
+        (1, -1, 150, R(TIME_WARP, 0, 900)), (12, -1, 16982640000, R(GOODS, GEM_FREE, 50))],
+    6: [(34, 4, 1, R(GOODS, GOLD, 5000000)), (20, -1, 10, R(TIME_WARP, 0, 1200)), (34, 5, 1, R(GOODS, COOKIE, 400)),
+        (15, 2, 675000000, R(GOODS, GEM_FREE, 30)), (2, 5, 30, R(BOX, 3002, 1)), (6, 1, 0, R(GOODS, GOLD, 0)),
         (25, -1, 5, R(GOODS, TICKET, 5)), (4, 4, 3, R(CARD_RANDOM, STAGE_NOW_NORMAL, 3)),
-        (12, -1, 20000000000, R(GOODS, GEM_FREE, 60))],
-    7: [(9, 5, 300, R(GOODS, COOKIE, 500)), (21, -1, 2000, R(GOODS, GEM_FREE, 30)), (11, -1, 1000000000, R(TIME_WARP, 0, 7200)),
+        (12, -1, 270000000000, R(GOODS, GEM_FREE, 60))],
+    7: [(9, 5, 300, R(GOODS, COOKIE, 500)), (21, -1, 2000, R(GOODS, GEM_FREE, 30)), (11, -1, 841750000, R(TIME_WARP, 0, 1800)),
         (28, 501, 1, R(GOODS, COOKIE, 600)), (3, -1, 20, R(BOX, 3002, 1)), (17, -1, 30, R(CARD_RANDOM, ALL_NORMAL_RARE, 3)),
-        (13, -1, 5000000000, R(GOODS, TICKET, 8)), (23, -1, 3000, R(GOODS, GEM_FREE, 40)), (1, -1, 350, R(BOX, 3002, 1)),
-        (12, -1, 1000000000000, R(GOODS, GEM_FREE, 80))],
-    8: [(5, -1, 2, R(GOODS, COOKIE, 800)), (6, 1, 1, R(GOODS, GEM_FREE, 30)), (19, -1, 60, R(TIME_WARP, 0, 7200)),
+        (13, -1, 4208750000, R(GOODS, TICKET, 8)), (2, 3, 70, R(GOODS, GEM_FREE, 40)), (1, -1, 350, R(BOX, 3002, 1)),
+        (12, -1, 841750000000, R(GOODS, GEM_FREE, 80))],
+    8: [(5, -1, 2, R(GOODS, COOKIE, 800)), (6, 1, 1, R(GOODS, GEM_FREE, 30)), (10, 99, 600, R(TIME_WARP, 0, 1800)),
         (29, -1, 5, R(BOX, 3002, 1)), (2, 5, 60, R(GOODS, TICKET, 10)), (8, 5, 1, R(CARD_RANDOM, ALL_RARE, 2)),
-        (16, 5, 500000000000, R(GOODS, COOKIE, 1500)), (30, -1, 5, R(GOODS, GEM_FREE, 50)), (1, -1, 450, R(BOX, 3002, 1)),
-        (12, -1, 50000000000000, R(GOODS, GEM_FREE, 100))],
+        (16, 5, 264000000000, R(GOODS, COOKIE, 1500)), (30, -1, 5, R(GOODS, GEM_FREE, 50)), (1, -1, 450, R(BOX, 3002, 1)),
+        (12, -1, 26400000000000, R(GOODS, GEM_FREE, 100))],
 }
 # stage 6 has a slot quest only from stage 8 on; drop the placeholder
 STAGE_QUESTS[6] = [q for q in STAGE_QUESTS[6] if q[0] != 6]
@@ -368,12 +368,12 @@ write("Stage_Quest", sq_rows)
 STAGES = [
     (1, 1, 1, 1, 1, 5, 5, 1001, "1;1;1;1", "-1", "-1"),
     (2, 2, 1, 2, 1, 10, 6, 1002, "1;1;1;1", "-1", "-1"),
-    (3, 3, 2, 5, 4, 20, 6, 1003, "1;1;2;2;2", "1;-1", "-1"),
-    (4, 4, 2, 15, 8, 40, 7, 1004, "2;2;2;3;3", "1;2;-1", "3;-1"),
-    (5, 5, 2, 40, 15, 80, 7, 1005, "3;3;3;4;4", "2;-1", "3;4;-1"),
-    (6, 6, 3, 100, 30, 150, 8, 1006, "3;3;3;4;4;5;4", "2;-1", "4;-1"),
-    (7, 7, 3, 300, 60, 300, 9, 1007, "4;4;4;5;5;6;5", "2;-1", "4;-1"),
-    (8, 8, 3, 1000, 120, 600, 9, 1008, "5;5;5;6;6;7;6", "2;-1", "3;4;-1"),
+    (3, 3, 2, 5, 2, 20, 6, 1003, "1;1;2;2;2", "1;-1", "-1"),
+    (4, 4, 2, 15, 3, 40, 8, 1004, "2;2;2;3;3", "1;2;-1", "3;-1"),
+    (5, 5, 2, 40, 4, 80, 8, 1005, "3;3;3;4;4", "2;-1", "3;4;-1"),
+    (6, 6, 3, 100, 6, 150, 8, 1006, "3;3;3;4;4;5;4", "2;-1", "4;-1"),
+    (7, 7, 3, 300, 8, 300, 10, 1007, "4;4;4;5;5;6;5", "2;-1", "4;-1"),
+    (8, 8, 3, 1000, 10, 600, 10, 1008, "5;5;5;6;6;7;6", "2;-1", "3;4;-1"),
 ]
 stage_rows = []
 for idx, item, grp, opa, pa, sg, req, box, auto, p1, p2 in STAGES:
@@ -465,7 +465,9 @@ EVENT_QUESTS = {
     1: [(9, 0, 20, R(GOODS, COOKIE, 60)), (34, 2, 1, R(GOODS, GEM_FREE, 10)), (2, 1, 20, R(GOODS, COOKIE, 100)),
         (8, 0, 1, R(CARD_RANDOM, STAGE_NOW_NORMAL, 2)), (34, 3, 1, R(GOODS, GEM_FREE, 15)), (12, -1, 100000, R(BOX, 4001, 1)),
         (5, -1, 1, R(GOODS, TICKET, 3)), (27, 1101, 2, R(GOODS, COOKIE, 200)), (30, -1, 3, R(GOODS, GEM_FREE, 20)),
-        (2, 3, 40, R(TIME_WARP, 0, 3600)), (7, -1, 4, R(BOX, 4001, 1)), (12, -1, 50000000, R(GOODS, GEM_FREE, 50))],
+        (2, 3, 40, R(TIME_WARP, 0, 3600)), (7, -1, 4, R(BOX, 4001, 1)), (24, -1, 200, R(GOODS, TICKET, 3)),
+        (19, -1, 5, R(CARD_RANDOM, STAGE_NOW_NORMAL, 2)), (23, -1, 500, R(GOODS, GEM_FREE, 20)),
+        (12, -1, 50000000, R(GOODS, GEM_FREE, 50))],
     2: [(9, 0, 20, R(GOODS, COOKIE, 60)), (34, 2, 1, R(GOODS, GEM_FREE, 10)), (2, 1, 20, R(GOODS, COOKIE, 100)),
         (7, -1, 2, R(BOX, 4001, 1)), (12, -1, 1000000, R(GOODS, GEM_FREE, 30)), (26, -1, 3, R(GOODS, COOKIE, 300))],
 }
@@ -492,13 +494,16 @@ write("Event_Reward", with_reruns(er_rows, "idx"))
 
 # ---------------------------------------------------------------- cards: upgrades, abilities
 UPGRADE = {  # grade: (copies per level-up, cookie price, bonus, mascot cookies) for levels 0..10
-    1: ([1, 2, 4, 6, 10, 15, 20, 30, 40, 60, 0], [0, 50, 120, 250, 500, 900, 1500, 2500, 4000, 6000, 0],
-        [1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20], [0, 10, 15, 20, 30, 40, 50, 65, 80, 100, 120]),
-    2: ([1, 2, 3, 5, 8, 12, 16, 22, 30, 40, 0], [0, 150, 350, 700, 1400, 2500, 4000, 6500, 10000, 15000, 0],
-        [1, 3, 4, 6, 8, 10, 12, 15, 18, 22, 30], [0, 20, 30, 40, 55, 70, 90, 110, 140, 170, 200]),
-    3: ([1, 2, 3, 4, 6, 9, 12, 16, 22, 30, 0], [0, 300, 700, 1500, 3000, 5000, 8000, 12000, 18000, 25000, 0],
-        [1, 5, 7, 9, 12, 15, 20, 25, 30, 40, 50], [0, 30, 45, 60, 80, 100, 130, 160, 200, 250, 300]),
+    1: ([1, 2, 4, 6, 10, 15, 20, 30, 40, 60, 0], [0, 50, 120, 250, 500, 900, 1200, 1500, 1800, 2200, 0],
+        [1, 2, 2, 3, 3, 4, 4, 5, 6, 7, 8], [0, 10, 15, 20, 30, 40, 50, 65, 80, 100, 120]),
+    2: ([1, 2, 3, 5, 8, 12, 16, 22, 30, 40, 0], [0, 150, 350, 700, 1000, 1300, 1600, 2000, 2400, 2800, 0],
+        [1, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10], [0, 20, 30, 40, 55, 70, 90, 110, 140, 170, 200]),
+    3: ([1, 2, 3, 4, 6, 9, 12, 16, 22, 30, 0], [0, 300, 700, 1000, 1300, 1700, 2100, 2500, 3000, 3500, 0],
+        [1, 3, 4, 5, 6, 7, 8, 10, 12, 14, 16], [0, 30, 45, 60, 80, 100, 130, 160, 200, 250, 300]),
 }
+# The cookies of the top levels grow slowly: a level near the top costs about what a late stage's
+# clear box pays, not a whole main game's cookies. The levels the floors' cards reach in the main
+# game keep their prices.
 cu_rows = []
 for grade, (cnt, price, bonus, pomble) in UPGRADE.items():
     for level in range(11):
@@ -542,9 +547,10 @@ write("Landmark", [{"idx": i, "str_name": text(f"str_landmark_{i}", *n), "img": 
 write("Landmark_Fortune", [{"order": o, "medal_cnt": m, "fortune_cnt": c, "fortune_cooltime": t} for o, m, c, t in
                            [(1, 1, 1, 3600), (2, 3, 2, 3300), (3, 6, 3, 3000), (4, 10, 4, 2700), (5, 15, 5, 2400),
                             (6, 25, 6, 2100)]])
-FORTUNE = [(0, R(TIME_WARP, 0, 600), 20), (1, R(GOODS, COOKIE, 50), 18), (2, R(GOODS, COOKIE, 150), 12),
+# A board of cookies is drawn several at a time; long time warps there would skip whole stages.
+FORTUNE = [(0, R(TIME_WARP, 0, 120), 20), (1, R(GOODS, COOKIE, 50), 18), (2, R(GOODS, COOKIE, 150), 12),
            (3, R(GOODS, GEM_FREE, 5), 12), (4, R(GOODS, GEM_FREE, 20), 5), (5, R(CARD_RANDOM, STAGE_NOW_NORMAL, 1), 12),
-           (6, R(CARD_RANDOM, ALL_RARE, 1), 5), (7, R(TIME_WARP, 0, 1800), 8), (8, R(GOODS, TICKET, 2), 5),
+           (6, R(CARD_RANDOM, ALL_RARE, 1), 5), (7, R(TIME_WARP, 0, 300), 8), (8, R(GOODS, TICKET, 2), 5),
            (9, R(BOX, 102, 1), 3)]
 assert sum(f[2] for f in FORTUNE) == 100
 write("Fortune", [{"idx": i, "reward_type": t, "reward_idx": ri, "reward_value": v, "ratio": r} for i, (t, ri, v), r in FORTUNE])
@@ -579,13 +585,15 @@ BOXES = {  # idx: (name, img, lines of (type, idx, amount text))
     1001: ("str_box_stage", "stage", [(CARD, card_idx(1000, 1), "1"), (CARD, card_idx(1, 1), "1"), (GOODS, COOKIE, "50")]),
     1002: ("str_box_stage", "stage", [(CARD, card_idx(9999, 1), "1"), (CARD_RANDOM, STAGE_NEXT_NORMAL, "3"),
                                       (GOODS, COOKIE, "100"), (GOODS, GEM_FREE, "20")]),
-    1003: ("str_box_stage", "stage", [(CARD, card_idx(2, 1), "3"), (CARD, 1, "1"), (GOODS, COOKIE, "150"), (GOODS, GEM_FREE, "30")]),
+    # enough of stage 4's first quest card for an upgrade there, whatever was spent before
+    1003: ("str_box_stage", "stage", [(CARD, card_idx(2, 1), "7"), (GOODS, COOKIE, "150"), (GOODS, GEM_FREE, "30")]),
     1004: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "5"), (GOODS, COOKIE, "(200:50);(400:50)"),
-                                      (GOODS, TICKET, "3"), (CARD, 3, "1")]),
-    1005: ("str_box_stage", "stage", [(CARD, 2, "1"), (CARD_RANDOM, ALL_NORMAL_RARE, "5"), (GOODS, COOKIE, "500"), (GOODS, TICKET, "5")]),
-    1006: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "8"), (CARD, 4, "1"), (GOODS, COOKIE, "1000"),
+                                      (GOODS, TICKET, "3")]),
+    # the staff that automate the two floors stage 6 opens, with the cookies of their levels
+    1005: ("str_box_stage", "stage", [(GOODS, COOKIE, "1840"), (CARD, card_idx(4, 1), "13"), (CARD, card_idx(5, 1), "23")]),
+    1006: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "8"), (GOODS, COOKIE, "1000"),
                                       (GOODS, GEM_FREE, "50")]),
-    1007: ("str_box_stage", "stage", [(CARD, 5, "1"), (CARD_RANDOM, ALL_RARE, "5"), (GOODS, COOKIE, "2000")]),
+    1007: ("str_box_stage", "stage", [(CARD_RANDOM, ALL_RARE, "5"), (GOODS, COOKIE, "2000")]),
     1008: ("str_box_stage", "stage", [(CARD_RANDOM, ALL_RARE_EPIC, "6"), (CARD, 4, "1"), (GOODS, COOKIE, "5000"),
                                       (GOODS, GEM_FREE, "100")]),
     2001: ("str_box_milestone", "normal", [(GOODS, COOKIE, "(100:50);(200:30);(500:20)"), (CARD_RANDOM, STAGE_NOW_NORMAL, "2")]),
@@ -597,6 +605,57 @@ BOXES = {  # idx: (name, img, lines of (type, idx, amount text))
     4002: ("str_box_event", "event", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "3"), (GOODS, COOKIE, "(200:50);(500:50)"),
                                       (GOODS, GEM_FREE, "10")]),
 }
+# Random draws never give a special guest, so the stage-clear boxes carry them: by the end of the
+# main game every guest has the copies its top level needs. The last stage has no next one to
+# clear into, so its box never opens and the guests ride on the boxes before it. Eight lines at
+# most keep a box's reveal to two rows.
+GUEST_CLEAR = {  # stage: (guest, copies)
+    2: [(7, 20)],
+    3: [(7, 30), (1, 20)],
+    4: [(7, 40), (1, 40), (2, 20), (3, 15)],
+    5: [(7, 98), (2, 50), (6, 20), (8, 20), (5, 15)],
+    6: [(1, 128), (3, 40), (6, 40), (8, 40), (4, 25)],
+    7: [(2, 118), (3, 84), (6, 79), (8, 79), (4, 80), (5, 90)],
+}
+# Each box also pays the cookies of the levels its copies open, on its cookie line.
+def add_cookies(lines, n):
+    for k, (t, i, v) in enumerate(lines):
+        if (t, i) == (GOODS, COOKIE):
+            if v.startswith("("):  # weighted "(amount:weight);..."
+                v = ";".join(f"({int(a) + n}:{w})" for a, w in (p.strip("()").split(":") for p in v.split(";")))
+            else:
+                v = str(int(v) + n)
+            lines[k] = (t, i, v)
+            return
+    raise AssertionError("a clear box without cookies")
+
+def level_of(grade, copies):  # the level a guest reaches with these copies in all
+    cnt = UPGRADE[grade][0]
+    level = 0
+    while level < 10 and sum(cnt[:level + 1]) <= copies:
+        level += 1
+    return level
+
+GRADE_OF = {idx: grade for idx, grade, _, _ in SPECIALS}
+assert max(GUEST_CLEAR) < len(STAGES)
+copies_so_far = {idx: 0 for idx in GRADE_OF}
+guest_cookies = 0
+for stage, guests in sorted(GUEST_CLEAR.items()):
+    lines = BOXES[1000 + stage][2]
+    lines.extend((CARD, g, str(n)) for g, n in guests)
+    assert len(lines) <= 8, stage
+    cookies = 0
+    for g, n in guests:
+        grade = GRADE_OF[g]
+        before = level_of(grade, copies_so_far[g])
+        copies_so_far[g] += n
+        cookies += sum(UPGRADE[grade][1][before:level_of(grade, copies_so_far[g])])
+    add_cookies(lines, cookies)
+    guest_cookies += cookies
+for idx, grade in GRADE_OF.items():
+    assert copies_so_far[idx] == sum(UPGRADE[grade][0]), idx
+assert guest_cookies == sum(sum(UPGRADE[grade][1]) for grade in GRADE_OF.values())
+
 rb_rows = []
 for idx, (name, img, lines) in BOXES.items():
     for t, i, v in lines:

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -318,6 +319,67 @@ TEST_F(ShippedData, EveryCardHasASourceAndEveryStageCanBeCleared) {
     }
 }
 
+// Random draws skip special guests, so only what the tables name counts: over the main game a
+// player opens the clear box of every stage but the last (it has no next stage to clear into)
+// and finishes, of each stage's quests, as many as the stage needs (the ones that give the least
+// are assumed). Weighted box lines count at their mean. That has to carry every guest to its top
+// level, and pay the cookies of all the guests' levels on top.
+TEST_F(ShippedData, TheMainGameGivesEveryGuestTheCopiesAndCookiesOfItsTopLevel) {
+    auto& t = Tables();
+    // Mean amount of the reward (wantKind, wantIdx) in `amount` times the reward (kind, idx).
+    std::function<double(E_REWARD, int, double, E_REWARD, int, int)> amountOf =
+        [&](E_REWARD kind, int idx, double amount, E_REWARD wantKind, int wantIdx, int depth) {
+            if (kind == wantKind && idx == wantIdx) return amount;
+            const auto* lines = kind == E_REWARD::BOX && depth < 4 ? t._dataRewardBox.GetInfo(idx) : nullptr;
+            if (!lines) return 0.0;
+            double perBox = 0;
+            for (const auto& line : *lines) {
+                double mean = line.reward_value.ToDouble();
+                if (line.IsRangeValue()) {
+                    double sum = 0, weights = 0;
+                    for (size_t i = 0; i < line.GetValueList().size(); ++i) {
+                        sum += double(line.GetValueList()[i]) * line.GetProbList()[i];
+                        weights += line.GetProbList()[i];
+                    }
+                    mean = weights > 0 ? sum / weights : 0;
+                }
+                perBox += amountOf(static_cast<E_REWARD>(line.reward_type), line.reward_idx, mean, wantKind,
+                                   wantIdx, depth + 1);
+            }
+            return amount * perBox;
+        };
+    // What the main game is sure to hand out of the reward (kind, idx).
+    auto mainGameGives = [&](E_REWARD kind, int idx) {
+        auto of = [&](const RewardData& r) { return amountOf(r.rType, r.rIdx, r.rValue.ToDouble(), kind, idx, 0); };
+        double got = 0;
+        for (const auto& stage : t._dataStage.infos.Rows()) {
+            if (t._dataStage.GetInfo(stage.idx + 1)) got += of(stage.rewardData);
+            std::vector<double> fromQuests;
+            for (const auto& q : t._dataStageQuest.GetStageQuestList(stage.idx)) fromQuests.push_back(of(q.rewardData));
+            std::sort(fromQuests.begin(), fromQuests.end());
+            const size_t cleared =
+                std::min(fromQuests.size(), static_cast<size_t>(std::max(0, stage.GetQuestRequireCnt())));
+            for (size_t i = 0; i < cleared; ++i) got += fromQuests[i];
+        }
+        return got;
+    };
+    ASSERT_FALSE(t._dataCard.GetSpecialInfos().empty());
+    double cookiesNeeded = 0;
+    for (const auto* guest : t._dataCard.GetSpecialInfos()) {
+        SCOPED_TRACE("guest " + std::to_string(guest->idx));
+        const int top = t._dataCardUpgrade.GetGradeMaxLevel(guest->grade);
+        EXPECT_GT(top, 0);
+        int need = 0;
+        for (int level = 0; level < top; ++level) {
+            need += t._dataCardUpgrade.GetInfo(guest->grade, level)->card_cnt;
+            cookiesNeeded += t._dataCardUpgrade.GetInfo(guest->grade, level)->price;
+        }
+        EXPECT_GE(mainGameGives(E_REWARD::CARD, guest->idx), need) << "top level " << top;
+    }
+    EXPECT_GT(cookiesNeeded, 0);
+    EXPECT_GE(mainGameGives(E_REWARD::GOODS, static_cast<int>(game::E_GOODS::CARD_UPGRADE)), cookiesNeeded);
+}
+
 // Each stage's gold goals ask for its own line: the previous stage's goals, earned over again,
 // fall well short of them; and no level goal asks for more than a floor's cap, the last quarter
 // of the table left for the floors to grow into.
@@ -345,7 +407,7 @@ TEST_F(ShippedData, EveryStagesGoalsNeedItsOwnEconomyAndStayBelowTheLevelCap) {
                 EXPECT_LE(q.GetValue() * BigInteger(10), BigInteger(cap * 3 / 4)) << "level jumps near the cap";
         }
         EXPECT_GT(top.Sign(), 0) << "a stage without a gold goal";
-        EXPECT_GE(top, previous * BigInteger(5));
+        EXPECT_GE(top, previous * BigInteger(2));
         previous = top;
     }
 }

@@ -424,6 +424,112 @@ TEST_F(SettingsStoreTest, AScopeThatWritesNothingTouchesNothing) {
     EXPECT_EQ(SettingsStore::GetInt("level"), 3);
 }
 
+// A set of the value the store already holds writes nothing; every other set lands, however the
+// key got to where it is (a rolled-back action, a delete, another type, a set twice in an action).
+TEST_F(SettingsStoreTest, OnlySetsThatChangeAValueWrite) {
+    SettingsStore::SetString("gold", "100");
+    const long long writes = SettingsStore::WriteCount();
+    SettingsStore::SetString("gold", "100");
+    {
+        SettingsStore::ActionScope save;
+        SettingsStore::SetString("gold", "100");
+    }
+    EXPECT_EQ(SettingsStore::WriteCount(), writes);
+
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::optional<std::string> saved;  // "gold" after a restart; nullopt: absent
+    };
+    const Case cases[] = {
+        {"after a rolled-back action",
+         [] {
+             { SettingsStore::Transaction tx; SettingsStore::SetString("gold", "40"); }
+             SettingsStore::SetString("gold", "40");
+         },
+         "40"},
+        {"set back within the action",
+         [] {
+             SettingsStore::ActionScope save;
+             SettingsStore::SetString("gold", "40");
+             SettingsStore::SetString("gold", "100");
+         },
+         "100"},
+        {"set twice in an action",
+         [] {
+             SettingsStore::ActionScope save;
+             SettingsStore::SetString("gold", "40");
+             SettingsStore::SetString("gold", "41");
+         },
+         "41"},
+        {"after a delete",
+         [] {
+             SettingsStore::DeleteKey("gold");
+             SettingsStore::SetString("gold", "100");
+         },
+         "100"},
+        {"after a delete in the action",
+         [] {
+             SettingsStore::ActionScope save;
+             SettingsStore::SetString("gold", "40");
+             SettingsStore::DeleteKey("gold");
+         },
+         std::nullopt},
+        {"after deleting everything",
+         [] {
+             SettingsStore::DeleteAll();
+             SettingsStore::SetString("gold", "100");
+         },
+         "100"},
+        {"after the key held an int",
+         [] {
+             SettingsStore::SetInt("gold", 100);
+             SettingsStore::SetString("gold", "100");
+         },
+         "100"},
+        {"after a failed commit",
+         [] {
+             {
+                 SettingsStore::Transaction tx;
+                 SettingsStore::SetString("gold", "40");
+                 SettingsStore::FaultAtWrite(1, SettingsStore::Fault::Fail);
+                 EXPECT_FALSE(tx.Commit());
+             }
+             SettingsStore::SetString("gold", "40");
+         },
+         "40"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        c.act();
+        Reopen();
+        if (c.saved) {
+            EXPECT_EQ(SettingsStore::Find("gold").value_or(SettingsStore::Entry{}).text, *c.saved) << c.name;
+            EXPECT_EQ(SettingsStore::Find("gold").value_or(SettingsStore::Entry{}).type, "string") << c.name;
+        } else {
+            EXPECT_FALSE(SettingsStore::HasKey("gold")) << c.name;
+        }
+        SettingsStore::SetString("gold", "100");
+    }
+}
+
+// Inside an action its sets are read back before they are committed, and each lands once.
+TEST_F(SettingsStoreTest, AnActionReadsItsOwnSets) {
+    SettingsStore::SetString("gold", "100");
+    SettingsStore::ActionScope save;
+    SettingsStore::SetString("gold", "40");
+    SettingsStore::SetInt("level", 3);
+    SettingsStore::SetFloat("speed", 1.5f);
+    EXPECT_EQ(SettingsStore::GetString("gold"), "40");
+    EXPECT_TRUE(SettingsStore::HasKey("level"));
+    EXPECT_EQ(SettingsStore::GetInt("level"), 3);
+    EXPECT_EQ(SettingsStore::GetFloat("speed"), 1.5f);
+    SettingsStore::SetString("gold", "41");
+    const auto all = SettingsStore::AllAsText();
+    EXPECT_EQ(all.size(), 3u);
+    EXPECT_EQ(SettingsStore::Find("gold").value_or(SettingsStore::Entry{}).text, "41");
+}
+
 TEST_F(SettingsStoreTest, AfterTransactionWaitsForTheOutermostScope) {
     std::vector<std::string> order;
     SettingsStore::AfterTransaction([&] { order.push_back("now"); });

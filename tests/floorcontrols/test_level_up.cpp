@@ -210,3 +210,55 @@ TEST_F(LevelUp, AGaugeWithoutAMilestoneRangeIsFull) {
     ASSERT_TRUE(TapFieldUI(g, btn->btnLevelUp->gameObject()));
     EXPECT_EQ(g.record().GetLayerLevel(1, false), 4);
 }
+
+// Gold changes that leave the button's count and price alone draw nothing; each change that
+// moves them, or a gold change after the level or the toggle moved, shows the button anew.
+TEST_F(LevelUp, TheButtonFollowsEveryGoldChangeThatChangesWhatItShows) {
+    Game g(Options());
+    g.OpenFloors(1);
+    auto* floor = g.floor(1);
+    auto* btn = floor->GetLayerLevelUpButton();
+    auto& rec = g.record();
+    rec.SetIsMax(true);
+    floor->SetLevel(1);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int gold;
+        int level;
+        int count;  // the "+n" shown
+        bool affordable;
+        std::string price;
+    };
+    const Step steps[] = {
+        {"too little", [] {}, 9, 1, 1, false, "10"},
+        {"less still", [] {}, 3, 1, 1, false, "10"},
+        {"one level", [] {}, 10, 1, 1, true, "10"},
+        {"short of two", [] {}, 19, 1, 1, true, "10"},
+        {"two levels", [] {}, 20, 1, 2, true, "20"},
+        {"three, and no more up to the milestone", [] {}, 35, 1, 3, true, "30"},
+        {"the toggle off, then gold in the same span", [&] { rec.SetIsMax(false); }, 36, 1, 1, true, "10"},
+        {"the toggle on again", [&] { rec.SetIsMax(true); }, 37, 1, 3, true, "30"},
+        {"a level up elsewhere, then gold in the same span", [&] { rec.SetLayerLevel(1, 2); }, 38, 2, 3, true,
+         "30"},
+        {"back under one level", [] {}, 9, 2, 1, false, "10"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        rec.SetGold(s.gold);
+        g.Frames(1);
+        EXPECT_EQ(TextOf(btn->lbLevel), "Lv." + std::to_string(s.level) + "<color=yellow>+" +
+                                            std::to_string(s.count) + "</color>");
+        EXPECT_EQ(TextOf(btn->lbPrice), s.price);
+        EXPECT_EQ(btn->btnLevelUp->interactable(), s.affordable);
+        EXPECT_EQ(btn->spGaugeBG->sprite().name, s.affordable ? "gague_btn_lvup" : "gague_btn_lvup_disable");
+    }
+    // What the button shows is what the tap buys.
+    rec.SetGold(25);
+    ASSERT_TRUE(TapFieldUI(g, btn->btnLevelUp->gameObject()));
+    EXPECT_EQ(rec.GetLayerLevel(1, false), 4);
+    EXPECT_EQ(rec.GetGold(), 5);
+    EXPECT_EQ(TextOf(btn->lbLevel), "Lv.4<color=yellow>+1</color>");
+    EXPECT_FALSE(btn->btnLevelUp->interactable());
+}

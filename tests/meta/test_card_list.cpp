@@ -274,9 +274,12 @@ TEST_F(CardList, CardGettersReadTheSavedLevelAndTheNextLevelsNeed) {
         bool upgrade;
     };
     // Grade 1: level 1 needs 2 copies, level 2 needs 10 (the fixture), level 10 is the top.
+    const auto bonus = [](int level) {
+        return game::TableManager::Instance()._dataCardUpgrade.GetInfo(1, level)->GetBonusValue();
+    };
     for (const Case& k :
-         {Case{0, 0, 0, false}, Case{1, 1, 2, false}, Case{1, 2, 2, true}, Case{2, 9, 3, false},
-          Case{2, 10, 3, true}, Case{10, 0, 20, false}, Case{10, 99, 20, false}}) {
+         {Case{0, 0, 0, false}, Case{1, 1, bonus(1), false}, Case{1, 2, bonus(1), true}, Case{2, 9, bonus(2), false},
+          Case{2, 10, bonus(2), true}, Case{10, 0, bonus(10), false}, Case{10, 99, bonus(10), false}}) {
         c.cards().SetLevel(kStartCard, k.level);
         c.cards().SetCount(kStartCard, k.copies);
         SCOPED_TRACE("level " + std::to_string(k.level) + " copies " + std::to_string(k.copies));

@@ -50,6 +50,11 @@ constexpr int kCard = 101;       // grade 1, first worker of floor 1
 constexpr int kSpecial = 1;      // grade 1 special guest, ability 101
 constexpr const char* kCardMenu = "GameUI/Parent_Bottom/BottomUI/Menu/Btn_Card";
 
+// The bonus label a staff card of this grade shows at this level, as the shipped table has it.
+std::string Bonus(int grade, int level) {
+    return "x" + std::to_string(game::TableManager::Instance()._dataCardUpgrade.GetInfo(grade, level)->GetBonusValue());
+}
+
 std::string Local(const char* key) { return game::LocalizationManager::Instance().GetLocal(key); }
 
 // The picture a pop-up's card figure is drawn as.
@@ -118,8 +123,8 @@ TEST_F(CardUpgrade, AnUpgradePaysCookiesAndCopiesWithTheRefOfWhereItWasOpenedAnd
         Popup_CardUpgrade* p = OpenUpgrade(kCard, c.type);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->lbCookieCount->text, "50");
-        EXPECT_EQ(p->lbNowBonus->text, "x2");
-        EXPECT_EQ(p->lbNextBonus->text, "x3");
+        EXPECT_EQ(p->lbNowBonus->text, Bonus(1, 1));
+        EXPECT_EQ(p->lbNextBonus->text, Bonus(1, 2));
         ASSERT_TRUE(Tap(p->btnUpgrade.get()));
         EXPECT_EQ(Cards().GetLevel(kCard), 2);
         EXPECT_EQ(Cards().GetCount(kCard), 1);
@@ -187,8 +192,8 @@ TEST_F(CardUpgrade, ItShowsTheCardAndLiftsTheCookieCounterWhileOpen) {
     EXPECT_EQ(p->spLayer->spriteName(), "LayerIconBg_1");
     EXPECT_TRUE(meta_test::Shown(p->objNormal_Info));
     EXPECT_FALSE(meta_test::Shown(p->objSpecial_Bonus));
-    EXPECT_EQ(p->lbNowBonus->text, "x4");
-    EXPECT_EQ(p->lbNextBonus->text, "x5");
+    EXPECT_EQ(p->lbNowBonus->text, Bonus(1, 3));
+    EXPECT_EQ(p->lbNextBonus->text, Bonus(1, 4));
     EXPECT_EQ(p->lbCookieCount->text, "250");
     EXPECT_EQ(p->figure_Card->initialSkinName, "card_101");
     EXPECT_EQ(p->figure_Card->state()->GetCurrent(1)->animationName, "worker_idle");
@@ -322,7 +327,7 @@ TEST_F(CardUpgrade, TheLastLevelUpgradesOnceAndReopensInTheMaxLook) {
     EXPECT_FALSE(meta_test::Shown(p->btnUpgrade));
     EXPECT_FALSE(meta_test::Shown(p->objBonusArr));
     EXPECT_FALSE(meta_test::Shown(p->lbNextBonus));
-    EXPECT_EQ(p->lbNowBonus->text, "x20");
+    EXPECT_EQ(p->lbNowBonus->text, Bonus(1, 10));
     Record().SetUpgradeValue(BigInteger(100000));
     Cards().SetCount(kCard, BigInteger(100));
     p->OnClick_Upgrade();
@@ -565,7 +570,7 @@ TEST_F(CardShows, ASpecialCardIsRevealedWithItsAbilityAndACardNotOwnedAsAtLevelO
     EXPECT_EQ(p->lbGrade->text, "Epic");
     EXPECT_EQ(p->spTitle->spriteName(), "ribbon_epic");
     EXPECT_EQ(p->lbNowBonus->text, "x1");
-    EXPECT_EQ(p->lbNextBonus->text, "x5");
+    EXPECT_EQ(p->lbNextBonus->text, Bonus(3, 1));
     EXPECT_EQ(p->spBonusIcon->spriteName(), "icon_coin_popup");
 }
 

@@ -104,4 +104,37 @@ TEST_F(Quests, EventQuestsComeFromTheEventList) {
     EXPECT_EQ(Inner("Save_EventQuestData", "questData"), engine::Json::array());
 }
 
+// The record is written as text: the same text the JSON library makes of the slots, so it reads
+// back as before, and a save of the slots read back is the save that was read.
+TEST_F(Quests, TheRecordIsTheJsonOfItsSlots) {
+    auto& slots = Slots();
+    auto asLibraryWrites = [&] {
+        engine::OrderedJson record;
+        record["questData"] = engine::DumpJson(slots.ToSaveObject()["questData"]);
+        return engine::DumpJson(record);
+    };
+    slots.questData.clear();
+    slots.Save_QuestData();
+    EXPECT_EQ(engine::SettingsStore::GetString("Save_QuestData"), asLibraryWrites()) << "no slots";
+    game::UserQuestData::UserQuestValueData fresh, claimed, huge;
+    claimed.idx = 15;
+    claimed.clear = true;
+    claimed.value = 12;
+    claimed.target = -1;
+    huge.idx = 3;
+    huge.value = BigInteger::Parse("123456789012345678901234567890").value();
+    huge.target = 2;
+    slots.questData = {fresh, claimed, huge};
+    slots.Save_QuestData();
+    const std::string saved = engine::SettingsStore::GetString("Save_QuestData");
+    EXPECT_EQ(saved, asLibraryWrites());
+    slots.questData.clear();
+    slots.Load_QuestData();
+    ASSERT_EQ(slots.questData.size(), 3u);
+    EXPECT_EQ(slots.GetQuestValue(2), huge.value);
+    EXPECT_FALSE(slots.questData[0].target.has_value());
+    slots.Save_QuestData();
+    EXPECT_EQ(engine::SettingsStore::GetString("Save_QuestData"), saved);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/data/GameUtil.h"
 #include "game/data/TableManager.h"
 #include "game/data/UserCardData.h"
+#include "game/meta/Popup_CardUpgrade.h"
 #include "game/world/LayerSlotAlarm.h"
 #include "game/world/LayerSlotOpenPriceInfo.h"
 #include "game/world/QuestManager.h"
@@ -291,4 +292,40 @@ TEST_F(FloorSlots, CardPositionsWithoutACardMakeNoStaffPlaceOnAnyFloor) {
     EXPECT_EQ(g.end()->GetCardNone(1, false), nullptr);
     EXPECT_TRUE(g.start()->GetCardNone(0, false));
     EXPECT_TRUE(g.end()->GetCardNone(2, false));
+}
+
+// A card's level-up show lifts the floor worker of the card's position above its dim and puts it
+// back. A tap on a worker completes the slot of its place among the floor's workers, so the
+// worker has to come back to its own place: else a floor run by taps never serves a dish again.
+TEST_F(FloorSlots, AWorkerShownForItsCardsLevelUpStillServesOnItsTap) {
+    Game g;
+    g.OpenFloors(1);
+    auto* floor = g.floor(1);
+    auto& cards = g.record().CardData();
+    cards.SetLevel(101, 1);
+    g.FinishCardShows();
+    cards.SetCount(101, engine::BigInteger(2));
+    g.record().SetUpgradeValue(engine::BigInteger(50));
+    // The player upgrades the card from its pop-up, then watches the show.
+    g.WaitLoading();
+    game::GamePopup::Instance()->ShowPopup_CardUpGrade(101, "inven");
+    g.Advance(0.5);
+    auto* popup = game::GamePopup::Instance()->FindPopup<game::Popup_CardUpgrade>();
+    ASSERT_TRUE(popup);
+    auto at = g.host().ScreenPointOf(popup->btnUpgrade->gameObject());
+    ASSERT_TRUE(at);
+    g.host().TapScreen(*at);
+    g.Advance(0.5);
+    ASSERT_EQ(cards.GetLevel(101), 2);
+    g.FinishCardShows();
+    EXPECT_EQ(floor->figure_Unit[0]->gameObject()->GetSiblingIndex(), 0);
+
+    for (int dish = 1; dish <= 2; ++dish) {
+        SendToWorker(g, 1);
+        ASSERT_GE(g.FramesUntil([&] { return floor->isSlotReady[0]; }), 0);
+        ASSERT_TRUE(g.TapWorker(1, 0));
+        EXPECT_FALSE(floor->isSlotReady[0]) << "dish " << dish;
+        EXPECT_EQ(Quest(game::E_QUEST_TYPE::LAYER_COMPLETE_TARGET, 1), dish);
+        ASSERT_GE(g.FramesUntil([&] { return g.rails()->GetRailItemList().empty(); }), 0);
+    }
 }
