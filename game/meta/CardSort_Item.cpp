@@ -18,6 +18,7 @@ constexpr float kRowWidth = 640;
 constexpr float kFloorRowHeight = 300;
 constexpr float kCellsY = -170;  // the cells' line below the title strip
 constexpr float kCellHalfHeight = 110;
+constexpr float kCellsScale = 0.9f;
 }  // namespace
 
 Card_Item* CardSort_Item::MakeCell(engine::Vec2 pos) {
@@ -91,6 +92,8 @@ void CardSort_Item::RegisterTemplate() {
                                       engine::TextAnchor::MiddleLeft, UiFactory::kTextColor);
         auto* content = UiFactory::Rect("Content", root, {0, kCellsY}, {kRowWidth, 2 * kCellHalfHeight});
         content->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+        // Three cells a step apart are wider than the list's window; shrunk, the outer ones show whole.
+        content->transform()->SetLocalScale({kCellsScale, kCellsScale, 1});
         auto* row = root->AddComponent<CardSort_Item>();
         row->lbLayerName = name;
         row->spIcon = icon;
