@@ -216,11 +216,11 @@ TEST_F(LevelUp, AGaugeWithoutAMilestoneRangeIsFull) {
 TEST_F(LevelUp, TheButtonFollowsEveryGoldChangeThatChangesWhatItShows) {
     Game g(Options());
     g.OpenFloors(1);
-    auto* floor = g.floor(1);
-    auto* btn = floor->GetLayerLevelUpButton();
     auto& rec = g.record();
     rec.SetIsMax(true);
-    floor->SetLevel(1);
+    g.floor(1)->SetLevel(1);
+    auto* floor = g.floor(1);
+    auto* btn = floor->GetLayerLevelUpButton();
     struct Step {
         const char* what;
         std::function<void()> change;
