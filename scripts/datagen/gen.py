@@ -511,6 +511,16 @@ for grade, (cnt, price, bonus, pomble) in UPGRADE.items():
                         "bonus_value": bonus[level], "ad_pomble_value": pomble[level]})
 write("Card_Upgrade", cu_rows)
 
+def level_of(grade, copies):  # the level a card reaches with these copies in all
+    cnt = UPGRADE[grade][0]
+    level = 0
+    while level < 10 and sum(cnt[:level + 1]) <= copies:
+        level += 1
+    return level
+
+def level_cookies(grade, copies):  # the cookies of the levels those copies open
+    return sum(UPGRADE[grade][1][:level_of(grade, copies)])
+
 ABILITIES = {
     101: (("Cookie Oven", "쿠키 오븐", "クッキーオーブン"),
           ("Bakes {cookie} now and then.", "가끔 {cookie}를 구워 줍니다.", "ときどき{cookie}を焼いてくれます。"),
@@ -570,6 +580,7 @@ BOX_NAMES = {
 }
 for k, v in BOX_NAMES.items():
     text(k, *v)
+STAGE6_STAFF = [(card_idx(4, 1), 13), (card_idx(5, 1), 23)]  # grade-1 cards, copies
 BOXES = {  # idx: (name, img, lines of (type, idx, amount text))
     3: ("str_box_welcome", "shopbasic", [(CARD_RANDOM, STAGE_NOW_NORMAL, "2"), (GOODS, COOKIE, "100")]),
     4: ("str_box_welcome", "normal", [(GOODS, COOKIE, "(50:60);(100:30);(200:10)"), (CARD_RANDOM, STAGE_NOW_NORMAL, "1")]),
@@ -590,7 +601,8 @@ BOXES = {  # idx: (name, img, lines of (type, idx, amount text))
     1004: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "5"), (GOODS, COOKIE, "(200:50);(400:50)"),
                                       (GOODS, TICKET, "3")]),
     # the staff that automate the two floors stage 6 opens, with the cookies of their levels
-    1005: ("str_box_stage", "stage", [(GOODS, COOKIE, "1840"), (CARD, card_idx(4, 1), "13"), (CARD, card_idx(5, 1), "23")]),
+    1005: ("str_box_stage", "stage", [(GOODS, COOKIE, str(500 + sum(level_cookies(1, n) for _, n in STAGE6_STAFF)))] +
+                                     [(CARD, card, str(n)) for card, n in STAGE6_STAFF]),
     1006: ("str_box_stage", "stage", [(CARD_RANDOM, STAGE_NEXT_NORMAR_RARE, "8"), (GOODS, COOKIE, "1000"),
                                       (GOODS, GEM_FREE, "50")]),
     1007: ("str_box_stage", "stage", [(CARD_RANDOM, ALL_RARE, "5"), (GOODS, COOKIE, "2000")]),
@@ -628,13 +640,6 @@ def add_cookies(lines, n):
             lines[k] = (t, i, v)
             return
     raise AssertionError("a clear box without cookies")
-
-def level_of(grade, copies):  # the level a guest reaches with these copies in all
-    cnt = UPGRADE[grade][0]
-    level = 0
-    while level < 10 and sum(cnt[:level + 1]) <= copies:
-        level += 1
-    return level
 
 GRADE_OF = {idx: grade for idx, grade, _, _ in SPECIALS}
 assert max(GUEST_CLEAR) < len(STAGES)
